@@ -1,0 +1,43 @@
+// The database, catalogue and settings files and the current database.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+
+constexpr const char* kSettingsFileName = "ZBRDATA.ZBR";
+constexpr const char* kCatalogueFileName = "CONTROL.ZBR";
+constexpr const char* kDefaultDatabaseName = "ST45$_5.ZBR";
+
+struct DatabaseHeader {
+    bool hasPowerball = false;
+    std::string lotteryName;
+    std::int16_t ballCount = 0;
+    std::int16_t highestNumber = 0;
+    std::string state;
+    std::string oddsText;
+};
+
+using DrawRecord = std::string;
+
+struct LotteryDatabase {
+    std::string fileName;
+    DatabaseHeader header;
+    std::vector<DrawRecord> records;
+    std::string templateLine;
+};
+
+// The current database, held for the whole run.
+struct CurrentDatabase {
+    std::string currentFileName;
+    std::string currentLotteryName;
+};
+CurrentDatabase& Current();
+void ResetCurrentDatabase();
+
+void EnsureDataFiles();
+void LoadCurrentLottery();
+DatabaseHeader ReadDatabaseHeader(TextFile& file);
+void SortCatalogue();

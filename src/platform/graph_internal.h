@@ -1,0 +1,53 @@
+// Shared state of the renderer's own files. Not for the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "graph.h"
+
+struct GraphState {
+    std::array<std::array<std::uint8_t, kScreenWidth * kScreenHeight>, 2> pages{};
+    int active = 0;
+    int visual = 0;
+    bool visualChanged = false;  // drawing reached the visible page since it was shown
+    bool open = false;
+    int result = grOk;
+    int colour = 15;
+    int lineThickness = NormWidth;
+    int fillPattern = SolidFill;
+    int fillColour = 15;
+    int font = 0;  // 0 is the default font, which the program never uses
+    int textSize = 1;
+    int horizontal = LeftText;
+    int vertical = TopText;
+    bool driverRegistered = false;
+    TextTraceHook textTrace = nullptr;
+};
+
+GraphState& Graph();
+
+// The active page's pixel row y; callers have clipped.
+inline std::uint8_t* ActiveRow(int y) {
+    GraphState& g = Graph();
+    if (g.active == g.visual) g.visualChanged = true;
+    return g.pages[g.active].data() + y * kScreenWidth;
+}
+
+inline bool OnScreen(int x, int y) {
+    return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+// One pixel on the active page, clipped.
+void PlotPixel(int x, int y, int colour);
+// A 1-pixel Bresenham line on the active page, clipped per pixel.
+void DrawThinLine(int x1, int y1, int x2, int y2, int colour);
+// A horizontal span x1..x2 on row y in one colour, clipped.
+void FillSpan(int x1, int x2, int y, int colour);
+
+// Shows the visible page again when drawing changed it since it was shown.
+void RefreshVisiblePage();
+
+// Fonts: the stroked-font module resets its table with this.
+void ResetFonts();

@@ -1,0 +1,152 @@
+// Pages, start-up and the drawing settings of the renderer.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "graph_internal.h"
+#include "host.h"
+
+namespace {
+
+GraphState state;
+
+// The driver the program carries is a short signed block; anything else is
+// refused as it would be by a real graphics layer.
+constexpr const char kDriverSignature[] = "pk\x08\x08" "BGI EGAVGA";
+
+}  // namespace
+
+GraphState& Graph() { return state; }
+
+void ResetGraphics() {
+    TextTraceHook hook = state.textTrace;
+    state = GraphState{};
+    state.textTrace = hook;
+    ResetFonts();
+}
+
+int RegisterBGIdriver(const std::string& driverData) {
+    if (driverData.compare(0, sizeof kDriverSignature - 1, kDriverSignature) != 0) {
+        state.result = grInvalidDriver;
+        return grInvalidDriver;
+    }
+    state.driverRegistered = true;
+    state.result = grOk;
+    return 1;
+}
+
+void InitGraph(int& driver, int& mode, const std::string& /*driverPath*/) {
+    if (!state.driverRegistered || driver != VGA || mode != VGAMed) {
+        state.result = grNotDetected;
+        driver = -2;
+        return;
+    }
+    std::string reason;
+    if (!HostOpenDisplay(reason)) {
+        state.result = grNotDetected;
+        driver = -2;
+        return;
+    }
+    state.open = true;
+    state.result = grOk;
+    for (auto& page : state.pages) page.fill(0);
+    state.active = 0;
+    state.visual = 0;
+    HostShowPage(0, state.pages[0].data());
+}
+
+int GraphResult() {
+    int result = state.result;
+    state.result = grOk;
+    return result;
+}
+
+std::string GraphErrorMsg(int code) {
+    switch (code) {
+        case grOk: return "No error";
+        case grNoInitGraph: return "Graphics not initialized";
+        case grNotDetected: return "Graphics hardware not detected";
+        case grInvalidDriver: return "Invalid graphics driver";
+        case grInvalidFont: return "Invalid font file";
+        default: return "Graphics error (" + std::to_string(code) + ")";
+    }
+}
+
+void CloseGraph() {
+    if (!state.open) return;
+    state.open = false;
+    HostCloseDisplay();
+}
+
+void SetActivePage(GraphicsPage page) { state.active = page & 1; }
+
+void SetVisualPage(GraphicsPage page) {
+    state.visual = page & 1;
+    state.visualChanged = false;
+    HostShowPage(state.visual, state.pages[state.visual].data());
+}
+
+GraphicsPage GetActivePage() { return state.active; }
+GraphicsPage GetVisualPage() { return state.visual; }
+
+void RefreshVisiblePage() {
+    if (!state.visualChanged) return;
+    state.visualChanged = false;
+    HostRefreshPage(state.visual, state.pages[state.visual].data());
+}
+
+const std::uint8_t* PagePixels(GraphicsPage page) { return state.pages[page & 1].data(); }
+
+void ClearDevice() {
+    std::memset(ActiveRow(0), 0, kScreenWidth * kScreenHeight);
+}
+
+int GetMaxX() { return kScreenWidth - 1; }
+int GetMaxY() { return kScreenHeight - 1; }
+
+void SetColor(int colour) { state.colour = colour & 15; }
+int GetColor() { return state.colour; }
+
+void SetLineStyle(int /*style*/, unsigned /*pattern*/, int thickness) {
+    state.lineThickness = thickness == ThickWidth ? ThickWidth : NormWidth;
+}
+
+void SetFillStyle(int pattern, int colour) {
+    state.fillPattern = pattern;
+    state.fillColour = colour & 15;
+}
+
+void SetTextTraceHook(TextTraceHook hook) { state.textTrace = hook; }
+
+void PlotPixel(int x, int y, int colour) {
+    if (OnScreen(x, y)) ActiveRow(y)[x] = static_cast<std::uint8_t>(colour & 15);
+}
+
+void PutPixel(int x, int y, int colour) { PlotPixel(x, y, colour); }
+
+int GetPixel(int x, int y) {
+    if (!OnScreen(x, y)) return 0;
+    return state.pages[state.active][y * kScreenWidth + x];
+}
+
+void FillSpan(int x1, int x2, int y, int colour) {
+    if (y < 0 || y >= kScreenHeight) return;
+    if (x1 > x2) std::swap(x1, x2);
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, kScreenWidth - 1);
+    if (x1 > x2) return;
+    std::memset(ActiveRow(y) + x1, colour & 15, static_cast<std::size_t>(x2 - x1 + 1));
+}
+
+void DrawThinLine(int x1, int y1, int x2, int y2, int colour) {
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        PlotPixel(x1, y1, colour);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}

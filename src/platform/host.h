@@ -1,0 +1,48 @@
+// The contract between the platform layer and the host it runs on.
+//
+// A host opens and closes the display, shows a page, delivers key codes into
+// the keyboard buffer and tells and passes time. Exactly one host is linked
+// into a program: the SDL window (the product) or the script host (tests and
+// the headless runner). The platform layer calls these functions; the program
+// itself never does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Called once by InitGraph. Returns false and sets reason when no display can
+// be opened.
+bool HostOpenDisplay(std::string& reason);
+
+// Called by CloseGraph. Safe to call when the display is not open.
+void HostCloseDisplay();
+
+// Called by SetVisualPage: show this page now. pixels holds
+// kScreenWidth * kScreenHeight colour indexes.
+void HostShowPage(int page, const std::uint8_t* pixels);
+
+// Called by KeyPressed, ReadKey and Delay when drawing has changed the
+// visible page since it was last shown, so that work drawn straight onto the
+// visible page (a growing ball) is seen. Not a page flip.
+void HostRefreshPage(int page, const std::uint8_t* pixels);
+
+// Called by KeyPressed and ReadKey each time the program looks at the
+// keyboard: move waiting key events into the keyboard buffer.
+void HostPollKeys();
+
+// Called by ReadKey when the keyboard buffer is empty: wait until a key
+// event may have arrived. ReadKey polls again afterwards.
+void HostWaitForKey();
+
+// Called by Delay: pass this many milliseconds, handling window events.
+void HostDelay(int milliseconds);
+
+// Milliseconds since midnight on the host's clock; seeds the random numbers.
+std::uint32_t HostTimeOfDayMs();
+
+// Thrown by a host (or by the program) to end the run at once with an exit
+// code: the window was closed, graphics failed, or a script ran dry. Only the
+// entry point catches it.
+struct ProgramExit {
+    int code;
+};

@@ -1,0 +1,69 @@
+// DOS text files in the working directory, and the run-time errors that end
+// the program when a file misbehaves after it was opened.
+//
+// Lines are written with CR LF. When read, CR LF, LF or CR alone end a line
+// and Ctrl-Z ends the file. Names coming from data must be bare names (no
+// '/', '\', ':', not "." or ".."); any other name behaves as a file that does
+// not exist. A missing exact name is looked up case-insensitively.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Thrown by RunError; only the entry point catches it, closes the graphics
+// screen and reports "Runtime error N: ..." with exit code N.
+struct RunErrorException {
+    int code;
+    std::string message;  // the whole report line, "Runtime error N: ..."
+};
+[[noreturn]] void RunError(int code, const std::string& what);
+
+constexpr int kErrorFileNotFound = 2;
+constexpr int kErrorPathNotFound = 3;
+constexpr int kErrorAccessDenied = 5;
+constexpr int kErrorDiskRead = 100;
+constexpr int kErrorDiskWrite = 101;
+constexpr int kErrorInvalidNumber = 106;
+
+struct TextFileState;
+
+// One open text file. Closing a file opened with CreateTextFile commits it:
+// the new contents replace the old file only then. A file destroyed without
+// CloseTextFile (an error or an exit in between) leaves the old file as it was.
+struct TextFile {
+    std::unique_ptr<TextFileState> state;
+    TextFile();
+    ~TextFile();
+    TextFile(TextFile&&) noexcept;
+    TextFile& operator=(TextFile&&) noexcept;
+};
+
+// The folder that bare names are looked up in (default: the current one).
+void SetWorkingDirectory(const std::string& folder);
+const std::string& WorkingDirectory();
+
+bool IsBareFileName(const std::string& name);
+
+// Open for reading; false when the file is missing or cannot be opened.
+bool OpenTextFile(TextFile& file, const std::string& name);
+// Go back to the first line of a file open for reading.
+void RewindTextFile(TextFile& file);
+// Create the file anew (safe replace); false when it cannot be created.
+bool CreateTextFile(TextFile& file, const std::string& name);
+// Open for appending, creating it when missing; false when it cannot be.
+bool AppendTextFile(TextFile& file, const std::string& name);
+void CloseTextFile(TextFile& file);
+
+// Reads one line and keeps at most maxChars characters of it; past the end
+// it gives empty lines.
+std::string ReadTextLine(TextFile& file, int maxChars = 255);
+// Reads an integer line: blanks, optional sign, digits, blanks. Anything else
+// or a value outside 16 bits is run-time error 106.
+std::int16_t ReadIntegerLine(TextFile& file);
+bool AtEndOfFile(TextFile& file);
+void WriteTextLine(TextFile& file, const std::string& line);
+
+// Erase a file; false when it does not exist or cannot be erased.
+bool EraseTextFile(const std::string& name);
+bool TextFileExists(const std::string& name);

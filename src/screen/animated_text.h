@@ -1,0 +1,15 @@
+// Texts that fade in and out, drop in, rise in and slide in.
+#pragma once
+
+#include <string>
+
+void FlashCentreMessage(const std::string& text, int holdTenths);
+void FadeInText(const std::string& text, int x, int y, int slot);
+void FadeOutText(const std::string& text, int x, int y, int slot);
+void DropInText(const std::string& text, int row, int step, bool centred);
+void RiseInText(const std::string& text, int row, int step, bool centred);
+void SlideInFromLeft(const std::string& text, int row, int step);
+void SlideInFromRight(const std::string& text, int row, int step);
+
+// Empties every slot of the saved boxes of the fades.
+void ResetSavedImageSlots();
