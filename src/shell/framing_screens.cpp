@@ -1,0 +1,92 @@
+#include "shell/framing_screens.h"
+
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "screen/animated_text.h"
+#include "screen/balls.h"
+#include "screen/frames.h"
+#include "screen/graphics_start.h"
+
+namespace {
+
+constexpr const char* kAuthorCredit = "by the Zanbora developers";
+constexpr const char* kVersion = "v2.97";
+constexpr const char* kTitleBallLetters[] = {"Z", "A", "N", "B", "O", "R", "A"};
+// The seven-ball row of the result screens, 91 pixels apart.
+constexpr int kTitleBallX[] = {41, 132, 223, 314, 405, 496, 587};
+constexpr int kTitleBallRow = 145;
+
+void DrawOuterBorder() {
+    SetLineStyle(0, 0, ThickWidth);
+    SetColor(1);
+    Rectangle(1, 5, GetMaxX() - 5, GetMaxY() - 4);
+}
+
+// The two long rules exchange their colours between the pages, so they
+// blink against each other while the title waits.
+void DrawTitleRules(int upperColour, int lowerColour) {
+    SetColor(upperColour);
+    Line(15, 72, GetMaxX() - 19, 72);
+    SetColor(lowerColour);
+    Line(15, 217, GetMaxX() - 19, 217);
+}
+
+}  // namespace
+
+void SplashScreen() {
+    ClearBothPages();
+    Delay(50);
+    DrawOuterBorder();
+    Delay(1000);
+    UseTriplexFont(1);
+    FlashCentreMessage("written by ...", 20);
+    UseTriplexFont(2);
+    FlashCentreMessage(kAuthorCredit, 20);
+}
+
+void TitleScreen() {
+    for (int page : {1, 0}) {
+        SetActivePage(page);
+        DrawOuterBorder();
+    }
+    SetActivePage(1);
+    DrawTitleRules(13, 5);
+    SetActivePage(0);
+    DrawTitleRules(5, 13);
+
+    UseTriplexFont(4);
+    DropInText("The", 65, 4, true);
+
+    for (int ball = 0; ball < 7; ++ball) {
+        if (ball % 2 == 0) {
+            DrawBall(kTitleBallX[ball], kTitleBallRow, kTitleBallLetters[ball]);
+        } else {
+            DrawPowerball(kTitleBallX[ball], kTitleBallRow, kTitleBallLetters[ball]);
+        }
+    }
+
+    UseTriplexFont(4);
+    SlideInFromRight(kVersion, 210, 40);
+
+    // The slide leaves page 1 active: the grey prompt goes there first.
+    UseSansSerifFont(1);
+    SetColor(8);
+    SetTextJustify(CenterText, CenterText);
+    OutTextXY(320, 320, "(Press Any Key to Continue)");
+    SetActivePage(0);
+    SetColor(13);
+    OutTextXY(320, 320, "(Press Any Key to Continue)");
+
+    WaitKeyBlinking();
+}
+
+void ExitScreen() {
+    DrawScreenFrame(WideDotFill);
+    UseTriplexFont(4);
+    DropInText("The Zanbora", 45, 5, false);
+    UseTriplexFont(3);
+    SlideInFromLeft("Thank you for using", 155, 80);
+    SlideInFromRight("the Zanbora!", 185, 80);
+    PressAnyKeyPrompt();
+    WaitKeyBlinking();
+}

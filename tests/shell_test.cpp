@@ -1,0 +1,268 @@
+// The whole program on the script host: first start, the framing screens and
+// the main menu.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+const std::string kDefaultDatabase =
+    "$\r\nDefault Lottery\r\n5\r\n45\r\nST\r\n54,979,155\r\nMMDDYY____________\r\n";
+
+struct MenuBox {
+    int top, bottom;
+};
+constexpr MenuBox kMenuBoxes[] = {{61, 106}, {96, 141}, {131, 176},
+                                  {166, 211}, {201, 246}, {236, 281}};
+
+// The item whose highlight rectangle stands on a captured page, or 0.
+int HighlightedItem(const PageCapture& page) {
+    int found = 0;
+    for (int item = 1; item <= 6; ++item) {
+        const MenuBox& box = kMenuBoxes[item - 1];
+        if (PixelAt(page, 320, box.top) == 13 && PixelAt(page, 320, box.bottom) == 13 &&
+            PixelAt(page, 40, box.top + 20) == 13 && PixelAt(page, 600, box.top + 20) == 13) {
+            EXPECT_EQ(found, 0) << "two highlights";
+            found = item;
+        }
+    }
+    return found;
+}
+
+std::int64_t ModifiedNs(const std::string& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+TEST(FirstStart, CreatesTheThreeFilesAndTheMenuNamesTheDefaultLottery) {
+    ScratchFolder folder;
+    ScriptRun run = RunProgram(folder.path(), "Space shot0:m0.png shot1:m1.png Esc Space");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(folder.Read("ZBRDATA.ZBR"), "ST45$_5.ZBR\r\n");
+    EXPECT_EQ(folder.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
+    EXPECT_EQ(folder.Read("ST45$_5.ZBR"), kDefaultDatabase);
+
+    // The footer: lottery name at the left, file name at the right, in light
+    // blue Small 5, on both pages.
+    std::vector<TextRecord> names = TextsNamed(run, "Default Lottery");
+    ASSERT_EQ(names.size(), 2u);
+    for (const TextRecord& name : names) {
+        EXPECT_EQ(name.x, 15);
+        EXPECT_EQ(name.y, 320);
+        EXPECT_EQ(name.colour, 9);
+        EXPECT_EQ(name.font, 2);
+        EXPECT_EQ(name.size, 5);
+        EXPECT_EQ(name.horizontal, 0);
+    }
+    EXPECT_NE(names[0].page, names[1].page);
+    std::vector<TextRecord> files = TextsNamed(run, "ST45$_5.ZBR");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].x, 620);
+    EXPECT_EQ(files[0].horizontal, 2);
+
+    ASSERT_EQ(run.shots.count("m0.png"), 1u);
+    const PageCapture& page0 = run.shots.at("m0.png");
+    const PageCapture& page1 = run.shots.at("m1.png");
+    EXPECT_EQ(HighlightedItem(page0), 1);
+    EXPECT_EQ(HighlightedItem(page1), 1);
+    // The two upper rules blink against each other; the bottom rule is steady.
+    EXPECT_EQ(PixelAt(page1, 300, 24), 13);
+    EXPECT_EQ(PixelAt(page0, 300, 24), 5);
+    EXPECT_EQ(PixelAt(page1, 300, 34), 5);
+    EXPECT_EQ(PixelAt(page0, 300, 34), 13);
+    EXPECT_EQ(PixelAt(page1, 300, 310), 5);
+    EXPECT_EQ(PixelAt(page0, 300, 310), 5);
+}
+
+TEST(FirstStart, ALaterStartChangesNoFile) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunProgram(folder.path(), "Space Esc Space").exitCode, 0);
+    const char* names[] = {"ZBRDATA.ZBR", "CONTROL.ZBR", "ST45$_5.ZBR"};
+    std::vector<std::string> before;
+    std::vector<std::int64_t> times;
+    for (const char* name : names) {
+        before.push_back(folder.Read(name));
+        times.push_back(ModifiedNs(folder.path() + "/" + name));
+    }
+    ASSERT_EQ(RunProgram(folder.path(), "Space Esc Space").exitCode, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(folder.Read(names[i]), before[i]) << names[i];
+        EXPECT_EQ(ModifiedNs(folder.path() + "/" + names[i]), times[i]) << names[i];
+    }
+}
+
+TEST(FirstStart, AMissingCurrentDatabaseEndsWithRuntimeError2NamingIt) {
+    ScratchFolder folder;
+    folder.Write("ZBRDATA.ZBR", "GONE.ZBR\r\n");
+    testing::internal::CaptureStdout();
+    ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(out, "Runtime error 2: file not found: GONE.ZBR\n");
+    EXPECT_TRUE(run.texts.empty()) << "nothing may be drawn before the error";
+}
+
+TEST(FirstStart, ASettingsNameThatIsNotBareIsNeverOpened) {
+    ScratchFolder folder;
+    folder.Write("ZBRDATA.ZBR", "../ST45$_5.ZBR\r\n");
+    folder.Write("ST45$_5.ZBR", kDefaultDatabase);
+    testing::internal::CaptureStdout();
+    ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(out.find("Runtime error 2"), std::string::npos) << out;
+}
+
+TEST(FirstStart, AFolderThatCannotHoldTheSettingsEndsWithAClearMessage) {
+    ScratchFolder folder;
+    testing::internal::CaptureStdout();
+    ScriptRun run = RunProgram(folder.path() + "/missing", "Space Esc Space");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(out.find("ZBRDATA.ZBR"), std::string::npos) << out;
+    EXPECT_TRUE(TextsNamed(run, "The Zanbora").empty()) << "the menu must never come up";
+}
+
+TEST(SplashScreen, ItsMessagesComeAtTheirTimesAndTheTitleAfterAbout5900ms) {
+    ScratchFolder folder;
+    ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
+    std::vector<TextRecord> written = TextsNamed(run, "written by ...");
+    ASSERT_FALSE(written.empty());
+    // 50 ms after clearing, then a second with the blue border alone.
+    EXPECT_EQ(written.front().ms, 1050u);
+    EXPECT_EQ(written.front().colour, 8);
+    // Fade in (3 x 70 ms), hold 2 s, fade out (3 x 70 ms).
+    const TextRecord& lastWritten = written.back();
+    EXPECT_EQ(lastWritten.colour, 0);
+    EXPECT_EQ(lastWritten.ms, 1050u + 210 + 2000 + 140);
+    std::vector<TextRecord> title = TextsNamed(run, "The");
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(title.front().ms, 1050u + 2 * (210 + 2000 + 210));
+}
+
+TEST(TitleScreen, KeysTypedDuringTheSplashEndItAfterOneFullBlinkCycle) {
+    ScratchFolder folder;
+    ScriptRun run = RunProgram(folder.path(), "at:100 Space Esc Space");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<TextRecord> prompt = TextsNamed(run, "(Press Any Key to Continue)");
+    ASSERT_EQ(prompt.size(), 2u);
+    std::vector<TextRecord> hints = TextsNamed(run, "PRESS [ESC] TO EXIT");
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.front().ms, prompt.back().ms + 800);
+}
+
+TEST(TitleScreen, SpellsTheNameOnSevenBallsAndBlinksItsRulesAndPrompt) {
+    ScratchFolder folder;
+    ScriptRun run = RunProgram(folder.path(), "shot0:t0.png shot1:t1.png Space Esc Space");
+    ASSERT_EQ(run.shots.count("t0.png"), 1u);
+    const PageCapture& page0 = run.shots.at("t0.png");
+    const PageCapture& page1 = run.shots.at("t1.png");
+    const int xs[] = {41, 132, 223, 314, 405, 496, 587};
+    const char* letters[] = {"Z", "A", "N", "B", "O", "R", "A"};
+    for (int ball = 0; ball < 7; ++ball) {
+        const int x = xs[ball];
+        const bool power = ball % 2 == 1;
+        for (const PageCapture* page : {&page0, &page1}) {
+            SCOPED_TRACE("ball " + std::to_string(ball + 1));
+            EXPECT_EQ(PixelAt(*page, x - 38, 145), power ? 4 : 7) << "body crescent";
+            EXPECT_EQ(PixelAt(*page, x + 35, 165), power ? 12 : 15) << "face";
+            EXPECT_EQ(PixelAt(*page, x + 5, 145 - 35), power ? 4 : 7) << "ring top";
+            EXPECT_EQ(PixelAt(*page, x + 25, 145 - 31), 0) << "upper notch";
+            EXPECT_EQ(PixelAt(*page, x + 25, 145 + 31), 0) << "lower notch";
+        }
+        bool labelled = false;
+        for (const TextRecord& text : TextsNamed(run, letters[ball])) {
+            if (text.x == x + 10 && text.y == 140 && text.font == 1 && text.size == 4 &&
+                text.colour == (power ? 15 : 8)) {
+                labelled = true;
+            }
+        }
+        EXPECT_TRUE(labelled) << "label of ball " << ball + 1;
+    }
+    EXPECT_EQ(PixelAt(page1, 300, 72), 13);
+    EXPECT_EQ(PixelAt(page0, 300, 72), 5);
+    EXPECT_EQ(PixelAt(page1, 300, 217), 5);
+    EXPECT_EQ(PixelAt(page0, 300, 217), 13);
+
+    std::vector<TextRecord> prompt = TextsNamed(run, "(Press Any Key to Continue)");
+    ASSERT_EQ(prompt.size(), 2u);
+    EXPECT_EQ(prompt[0].page, 1);
+    EXPECT_EQ(prompt[0].colour, 8);
+    EXPECT_EQ(prompt[1].page, 0);
+    EXPECT_EQ(prompt[1].colour, 13);
+    EXPECT_EQ(prompt[0].font, 3);
+    std::vector<TextRecord> version = TextsNamed(run, "v2.97");
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(version.back().x, 322);  // the white copy of the shadowed text
+    EXPECT_EQ(version.back().y, 211);
+}
+
+struct HighlightCase {
+    const char* keys;
+    int item;
+};
+
+class MainMenuHighlight : public testing::TestWithParam<HighlightCase> {};
+
+TEST_P(MainMenuHighlight, EndsOnTheExpectedItem) {
+    ScratchFolder folder;
+    const HighlightCase& c = GetParam();
+    ScriptRun run = RunProgram(folder.path(),
+                               std::string(c.keys) + " shot0:m0.png shot1:m1.png Esc Space");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.shots.count("m0.png"), 1u);
+    EXPECT_EQ(HighlightedItem(run.shots.at("m0.png")), c.item);
+    EXPECT_EQ(HighlightedItem(run.shots.at("m1.png")), c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainMenuHighlight,
+    testing::Values(HighlightCase{"Space Down", 2}, HighlightCase{"Space Up", 6},
+                    HighlightCase{"Space Up Down", 1},
+                    HighlightCase{"Space Down Down Down Down Down", 6},
+                    HighlightCase{"Space Down Down Down Down Down Down", 1},
+                    HighlightCase{"Space \"P\"", 2}, HighlightCase{"Space \"H\"", 6},
+                    HighlightCase{"Space \"x\" Tab Left Down", 2},
+                    // The title takes only the 0 of an arrow; the menu gets its code.
+                    HighlightCase{"Down", 2}, HighlightCase{"Up", 6},
+                    // Screens and help come back to a fresh menu on item 1.
+                    HighlightCase{"Space Down Down Enter", 1},
+                    HighlightCase{"Space Down \"?\"", 1}, HighlightCase{"Space Up \"/\"", 1}));
+
+TEST(MainMenu, EscShowsTheFarewellScreenAndAnExtendedKeyEndsTheProgram) {
+    ScratchFolder folder;
+    ScriptRun run = RunProgram(folder.path(), "Space Down Esc shot0:bye.png Left");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.scriptEndedWaiting);
+    EXPECT_FALSE(TextsNamed(run, "Thank you for using").empty());
+    EXPECT_FALSE(TextsNamed(run, "the Zanbora!").empty());
+    EXPECT_FALSE(TextsNamed(run, "(Press Any Key To Continue)").empty());
+    ASSERT_EQ(run.shots.count("bye.png"), 1u);
+    EXPECT_EQ(HighlightedItem(run.shots.at("bye.png")), 0);
+}
+
+TEST(MainMenu, AnEmptyLotteryNameLeavesTheLeftOfTheFooterBlank) {
+    ScratchFolder folder;
+    folder.Write("ZBRDATA.ZBR", "XX10_4.ZBR\r\n");
+    folder.Write("XX10_4.ZBR", "$\r\n\r\n4\r\n10\r\nXX\r\n210\r\nMMDDYY__________\r\n");
+    ScriptRun run = RunProgram(folder.path(), "Space shot0:m0.png shot1:m1.png Esc Space");
+    ASSERT_EQ(run.exitCode, 0);
+    for (const char* shot : {"m0.png", "m1.png"}) {
+        const PageCapture& page = run.shots.at(shot);
+        for (int y = 311; y <= 330; ++y) {
+            for (int x = 0; x < 150; ++x) ASSERT_NE(PixelAt(page, x, y), 9) << x << "," << y;
+        }
+        bool fileNameShown = false;
+        for (int y = 311; y <= 330 && !fileNameShown; ++y) {
+            for (int x = 500; x < 640; ++x) fileNameShown |= PixelAt(page, x, y) == 9;
+        }
+        EXPECT_TRUE(fileNameShown);
+    }
+}
+
+}  // namespace
