@@ -1,0 +1,77 @@
+#include "picks/analysis_screens.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "database/data_files.h"
+#include "picks/analyses.h"
+#include "picks/pick_labels.h"
+#include "picks/pick_message.h"
+#include "picks/show_picks.h"
+#include "platform/graph.h"
+#include "platform/text_file.h"
+#include "screen/animated_text.h"
+#include "screen/frames.h"
+#include "screen/graphics_start.h"
+
+namespace {
+
+constexpr int kTitleRow = 45, kTitleStep = 5;
+
+using Ranking = PickResult (*)(const DatabaseHeader&, const std::vector<std::string>&);
+
+struct Analysis {
+    const char* title;
+    std::size_t lineLength;
+    Ranking rank;
+};
+
+constexpr Analysis kMostFrequent{"Most Frequently Drawn Numbers", kMostFrequentLineLength,
+                                 RankMostFrequent};
+constexpr Analysis kTopPicks{"The ZBR Top Picks", kTopPicksLineLength, RankTopPicks};
+
+// Reads the lines after the header, one more than a database may hold at
+// most, so that an oversized file is seen without reading all of it.
+std::vector<std::string> ReadDrawLines(TextFile& file, std::size_t lineLength) {
+    std::vector<std::string> lines;
+    while (!AtEndOfFile(file) && lines.size() <= kMostDatabaseLines) {
+        lines.push_back(ReadTextLine(file, static_cast<int>(lineLength)));
+    }
+    return lines;
+}
+
+void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
+                 const std::string& lotteryName) {
+    ResetPickLabels();
+    TextFile file;
+    if (!OpenTextFile(file, databaseFile)) return;
+    DatabaseHeader header = ReadDatabaseHeader(file);
+    std::vector<std::string> lines = ReadDrawLines(file, analysis.lineLength);
+    CloseTextFile(file);
+
+    if (lines.size() > kMostDatabaseLines) {
+        ShowTooManyLines(analysis.title);
+        return;
+    }
+    std::vector<std::string> problem = BallTotalProblem(header);
+    if (!problem.empty()) {
+        ShowPickMessage(analysis.title, problem);
+        return;
+    }
+
+    FillPickLabels(analysis.rank(header, lines));
+    DrawScreenFrame(HatchFill);
+    UseTriplexFont(4);
+    DropInText(analysis.title, kTitleRow, kTitleStep, false);
+    ShowPicks(header.hasPowerball, header.ballCount, lotteryName, header.oddsText);
+}
+
+}  // namespace
+
+void MostFrequentNumbers(const std::string& databaseFile, const std::string& lotteryName) {
+    RunAnalysis(kMostFrequent, databaseFile, lotteryName);
+}
+
+void TopPicks(const std::string& databaseFile, const std::string& lotteryName) {
+    RunAnalysis(kTopPicks, databaseFile, lotteryName);
+}

@@ -1,0 +1,49 @@
+#include "picks/ball_row.h"
+
+#include "platform/graph.h"
+#include "screen/animated_text.h"
+#include "screen/balls.h"
+#include "screen/graphics_start.h"
+
+namespace {
+
+constexpr int kBoxLeft = 30, kBoxTop = 75, kBoxRight = 605, kBoxBottom = 170;
+constexpr int kNameRow = 97, kOddsRow = 137, kSlideStep = 80;
+
+void DrawBoxOnActivePage() {
+    SetLineStyle(0, 0, ThickWidth);
+    SetColor(13);
+    SetFillStyle(CloseDotFill, 1);
+    Rectangle(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
+    FloodFill(kBoxLeft + 5, kBoxTop + 5, 13);
+}
+
+}  // namespace
+
+const BallRow* BallRowFor(int ballsShown) {
+    for (const BallRow& row : BallPositions) {
+        if (row.ballsShown == ballsShown) return &row;
+    }
+    return nullptr;
+}
+
+int BallsShown(int mainBalls, bool hasPowerball) { return mainBalls + (hasPowerball ? 1 : 0); }
+
+void DrawResultBox(const std::string& lotteryName, const std::string& oddsText) {
+    for (int page : {1, 0}) {
+        SetActivePage(page);
+        DrawBoxOnActivePage();
+        SetVisualPage(page);
+    }
+    UseTriplexFont(4);
+    SlideInFromLeft(lotteryName, kNameRow, kSlideStep);
+    SlideInFromRight("1 : " + oddsText, kOddsRow, kSlideStep);
+}
+
+void DrawBallRow(const std::vector<std::string>& mainLabels, const std::string* powerballLabel) {
+    int count = static_cast<int>(mainLabels.size());
+    const BallRow* row = BallRowFor(BallsShown(count, powerballLabel != nullptr));
+    if (row == nullptr) return;
+    for (int k = 0; k < count; ++k) DrawBall(row->x[k], kBallRowY, mainLabels[k]);
+    if (powerballLabel != nullptr) DrawPowerball(row->x[count], kBallRowY, *powerballLabel);
+}

@@ -1,0 +1,102 @@
+#include "picks/quick_pick.h"
+
+#include <string>
+#include <vector>
+
+#include "database/conversions.h"
+#include "database/data_files.h"
+#include "picks/ball_row.h"
+#include "picks/pick_message.h"
+#include "picks/random_draw.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/text_file.h"
+#include "screen/animated_text.h"
+#include "screen/frames.h"
+#include "screen/graphics_start.h"
+
+namespace {
+
+constexpr const char* kQuickPickTitle = "Random Drawing (Quick Pick)";
+constexpr int kTitleRow = 45, kTitleStep = 5;
+// Two-character fields hold every number a draw line can store.
+constexpr int kLargestStorableNumber = 99;
+constexpr int kBandLeft = 1, kBandTop = 195, kBandRight = 639, kBandBottom = 265;
+
+// The lines that explain why no draw can be made for this header, or none.
+std::vector<std::string> DrawProblem(const DatabaseHeader& header) {
+    std::vector<std::string> problem = BallTotalProblem(header);
+    if (!problem.empty()) return problem;
+    if (header.highestNumber < header.ballCount || header.highestNumber > kLargestStorableNumber) {
+        return {"The highest number is " + IntToText(header.highestNumber) + ".",
+                "It must lie from " + IntToText(header.ballCount) + " (the number of balls) to " +
+                    IntToText(kLargestStorableNumber) + "."};
+    }
+    return {};
+}
+
+void BuildScreen(const DatabaseHeader& header, ImageBuffer& emptyBand) {
+    DrawScreenFrame(HatchFill);
+    UseTriplexFont(4);
+    DropInText(kQuickPickTitle, kTitleRow, kTitleStep, false);
+    RedrawOrExitPrompt();
+    DrawResultBox(header.lotteryName, header.oddsText);
+    GetImage(kBandLeft, kBandTop, kBandRight, kBandBottom, emptyBand);
+}
+
+std::vector<std::string> LabelsOf(const std::vector<int>& numbers) {
+    std::vector<std::string> labels;
+    for (int number : numbers) labels.push_back(IntToText(number));
+    return labels;
+}
+
+// Puts the empty band back on both pages, which erases the last balls, and
+// draws a new set.
+void DrawOnce(const DatabaseHeader& header, const ImageBuffer& emptyBand) {
+    for (int page : {1, 0}) {
+        SetActivePage(page);
+        PutImage(kBandLeft, kBandTop, emptyBand, 0);
+        SetVisualPage(page);
+    }
+    // Seeding from the time of day before every draw makes a draw depend on
+    // the moment of the key press alone.
+    Randomize();
+    RandomDraw draw = DrawRandomNumbers(header.ballCount, header.highestNumber, header.hasPowerball);
+    std::string powerball = IntToText(draw.powerball);
+    DrawBallRow(LabelsOf(draw.mainBalls), header.hasPowerball ? &powerball : nullptr);
+}
+
+// Enter draws again and Esc leaves; every other character is ignored.
+bool WantsAnotherDraw() {
+    for (;;) {
+        WaitKeyFlipping();
+        char key = ReadKey();
+        if (key == kKeyEnter) return true;
+        if (key == kKeyEsc) return false;
+    }
+}
+
+}  // namespace
+
+void QuickPick() {
+    const std::string& fileName = Current().currentFileName;
+    TextFile file;
+    if (!OpenTextFile(file, fileName)) {
+        ShowCannotOpen(kQuickPickTitle, fileName);
+        return;
+    }
+    DatabaseHeader header = ReadDatabaseHeader(file);
+    CloseTextFile(file);
+
+    std::vector<std::string> problem = DrawProblem(header);
+    if (!problem.empty()) {
+        ShowPickMessage(kQuickPickTitle, problem);
+        return;
+    }
+
+    ImageBuffer emptyBand;
+    BuildScreen(header, emptyBand);
+    do {
+        DrawOnce(header, emptyBand);
+    } while (WantsAnotherDraw());
+}

@@ -1,0 +1,18 @@
+#include "picks/show_picks.h"
+
+#include <vector>
+
+#include "picks/ball_row.h"
+#include "picks/pick_labels.h"
+#include "screen/frames.h"
+
+void ShowPicks(bool hasPowerball, int mainBalls, const std::string& lotteryName,
+               const std::string& oddsText) {
+    DrawResultBox(lotteryName, oddsText);
+    const PickLabels& labels = Labels();
+    std::vector<std::string> mains;
+    for (int k = 1; k <= mainBalls && k <= kPickLabelCount; ++k) mains.push_back(labels.mainLabels[k]);
+    DrawBallRow(mains, hasPowerball ? &labels.powerballLabels[1] : nullptr);
+    PressAnyKeyPrompt();
+    WaitKeyBlinking();
+}
