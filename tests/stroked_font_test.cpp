@@ -424,6 +424,32 @@ TEST_F(StrokedFontTest, RedrawingInAnotherColourCoversExactlyTheSamePixels) {
     EXPECT_EQ(CountColour(13), static_cast<int>(white.size()));
 }
 
+// A word drawn alone where it falls inside a centred text, its place found
+// from TextWidth, covers just the pixels it has in the text.
+TEST_F(StrokedFontTest, AWordDrawnAtItsPlaceInsideATextCoversItExactly) {
+    const std::string hint = "[Up/Down Arrows][Enter Selects]";
+    SetTextStyle(SmallFont, 0, 6);
+    SetTextJustify(CenterText, CenterText);
+    const int hintLeft = 320 - TextWidth(hint) / 2;
+    const int upX = hintLeft + TextWidth("[") + TextWidth("Up") / 2;
+    const int downX = hintLeft + TextWidth("[Up/") + TextWidth("Down") / 2;
+    const int upAlone = static_cast<int>(DrawnPixels(upX, 320, "Up").size());
+    const int downAlone = static_cast<int>(DrawnPixels(downX, 320, "Down").size());
+
+    ClearDevice();
+    SetColor(15);
+    OutTextXY(320, 320, hint);
+    std::vector<int> whole = LitPixels();
+    SetColor(8);
+    OutTextXY(upX, 320, "Up");
+    SetColor(13);
+    OutTextXY(downX, 320, "Down");
+    EXPECT_EQ(LitPixels(), whole);  // nothing outside the hint's own strokes
+    EXPECT_EQ(CountColour(8), upAlone);
+    EXPECT_EQ(CountColour(13), downAlone);
+    EXPECT_GT(CountColour(15), upAlone + downAlone);
+}
+
 TEST_F(StrokedFontTest, DrawingAgainInBlackLeavesNoTraceEvenWithThickLines) {
     SetLineStyle(0, 0, ThickWidth);
     for (const FontDesign& d : kDesigns) {
