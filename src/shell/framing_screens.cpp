@@ -1,5 +1,6 @@
 #include "shell/framing_screens.h"
 
+#include "picks/ball_row.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "screen/animated_text.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr const char* kAuthorCredit = "by the Zanbora developers";
 constexpr const char* kVersion = "v2.97";
 constexpr const char* kTitleBallLetters[] = {"Z", "A", "N", "B", "O", "R", "A"};
-// The seven-ball row of the result screens, 91 pixels apart.
-constexpr int kTitleBallX[] = {41, 132, 223, 314, 405, 496, 587};
 constexpr int kTitleBallRow = 145;
 
 void DrawOuterBorder() {
@@ -57,11 +56,13 @@ void TitleScreen() {
     UseTriplexFont(4);
     DropInText("The", 65, 4, true);
 
-    for (int ball = 0; ball < 7; ++ball) {
+    // The seven-ball row of the result screens, 91 pixels apart.
+    const BallRow& row = *BallRowFor(kMostBallsShown);
+    for (int ball = 0; ball < kMostBallsShown; ++ball) {
         if (ball % 2 == 0) {
-            DrawBall(kTitleBallX[ball], kTitleBallRow, kTitleBallLetters[ball]);
+            DrawBall(row.x[ball], kTitleBallRow, kTitleBallLetters[ball]);
         } else {
-            DrawPowerball(kTitleBallX[ball], kTitleBallRow, kTitleBallLetters[ball]);
+            DrawPowerball(row.x[ball], kTitleBallRow, kTitleBallLetters[ball]);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/data_files.h"
+#include "picks/pick_labels.h"
 #include "platform/graph.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -22,6 +23,7 @@ void ResetProgramState() {
     ResetKeyboard();
     ResetSavedImageSlots();
     ResetCurrentDatabase();
+    ResetPickLabels();
     ResetShell();
 }
 
