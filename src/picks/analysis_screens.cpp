@@ -30,26 +30,14 @@ constexpr Analysis kMostFrequent{"Most Frequently Drawn Numbers", kMostFrequentL
                                  RankMostFrequent};
 constexpr Analysis kTopPicks{"The ZBR Top Picks", kTopPicksLineLength, RankTopPicks};
 
-// Reads the lines after the header, one more than a database may hold at
-// most, so that an oversized file is seen without reading all of it.
-std::vector<std::string> ReadDrawLines(TextFile& file, std::size_t lineLength) {
-    std::vector<std::string> lines;
-    while (!AtEndOfFile(file) && lines.size() <= kMostDatabaseLines) {
-        lines.push_back(ReadTextLine(file, static_cast<int>(lineLength)));
-    }
-    return lines;
-}
-
 void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
                  const std::string& lotteryName) {
     ResetPickLabels();
-    TextFile file;
-    if (!OpenTextFile(file, databaseFile)) return;
-    DatabaseHeader header = ReadDatabaseHeader(file);
-    std::vector<std::string> lines = ReadDrawLines(file, analysis.lineLength);
-    CloseTextFile(file);
+    AnalysisInput input;
+    if (!ReadAnalysisInput(databaseFile, analysis.lineLength, input)) return;
+    const DatabaseHeader& header = input.header;
 
-    if (lines.size() > kMostDatabaseLines) {
+    if (input.lines.size() > kMostDatabaseLines) {
         ShowTooManyLines(analysis.title);
         return;
     }
@@ -59,7 +47,7 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
         return;
     }
 
-    FillPickLabels(analysis.rank(header, lines));
+    FillPickLabels(analysis.rank(header, input.lines));
     DrawScreenFrame(HatchFill);
     UseTriplexFont(4);
     DropInText(analysis.title, kTitleRow, kTitleStep, false);
@@ -67,6 +55,19 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
 }
 
 }  // namespace
+
+bool ReadAnalysisInput(const std::string& databaseFile, std::size_t lineLength,
+                       AnalysisInput& input) {
+    TextFile file;
+    if (!OpenTextFile(file, databaseFile)) return false;
+    input.header = ReadDatabaseHeader(file);
+    input.lines.clear();
+    while (!AtEndOfFile(file) && input.lines.size() <= kMostDatabaseLines) {
+        input.lines.push_back(ReadTextLine(file, static_cast<int>(lineLength)));
+    }
+    CloseTextFile(file);
+    return true;
+}
 
 void MostFrequentNumbers(const std::string& databaseFile, const std::string& lotteryName) {
     RunAnalysis(kMostFrequent, databaseFile, lotteryName);

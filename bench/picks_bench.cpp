@@ -1,0 +1,88 @@
+// Both analyses on the largest database the program holds: 1749 draws of six
+// main balls and a powerball, read from disk through the text files each time.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+
+#include "picks/analyses.h"
+#include "picks/analysis_screens.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kDatabaseName = "TX49$_6.ZBR";
+constexpr int kDraws = 1749;
+
+std::string TwoDigits(int number) {
+    return std::string(1, static_cast<char>('0' + number / 10)) +
+           static_cast<char>('0' + number % 10);
+}
+
+// A fixed, realistic database: distinct main balls from 1 to 49 per draw.
+void WriteLargestDatabase(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fputs("$\r\nBench Lotto\r\n6\r\n49\r\nTX\r\n13,983,816\r\n", file);
+    std::mt19937 random(1998);
+    std::uniform_int_distribution<int> number(1, 49);
+    for (int draw = 0; draw < kDraws; ++draw) {
+        std::string line = TwoDigits(1 + draw % 12) + TwoDigits(1 + draw % 28) + "98";
+        std::set<int> taken;
+        while (taken.size() < 6) {
+            int ball = number(random);
+            if (taken.insert(ball).second) line += TwoDigits(ball);
+        }
+        line += TwoDigits(number(random)) + "\r\n";
+        std::fputs(line.c_str(), file);
+    }
+    std::fputs("MMDDYY______________\r\n", file);
+    std::fclose(file);
+}
+
+using Ranking = PickResult (*)(const DatabaseHeader&, const std::vector<std::string>&);
+
+class LargestDatabase : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override {
+        char pattern[] = "/tmp/zanbora-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) return;
+        folder_ = pattern;
+        WriteLargestDatabase(folder_ + "/" + kDatabaseName);
+        SetWorkingDirectory(folder_);
+    }
+    void TearDown(const benchmark::State&) override {
+        std::remove((folder_ + "/" + kDatabaseName).c_str());
+        rmdir(folder_.c_str());
+    }
+
+    void Run(benchmark::State& state, std::size_t lineLength, Ranking rank) {
+        for (auto _ : state) {
+            AnalysisInput input;
+            if (!ReadAnalysisInput(kDatabaseName, lineLength, input)) {
+                state.SkipWithError("the database cannot be read");
+                break;
+            }
+            PickResult result = rank(input.header, input.lines);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+
+private:
+    std::string folder_;
+};
+
+BENCHMARK_F(LargestDatabase, MostFrequentNumbers)(benchmark::State& state) {
+    Run(state, kMostFrequentLineLength, RankMostFrequent);
+}
+
+BENCHMARK_F(LargestDatabase, TopPicks)(benchmark::State& state) {
+    Run(state, kTopPicksLineLength, RankTopPicks);
+}
+
+}  // namespace
