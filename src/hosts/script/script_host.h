@@ -53,3 +53,29 @@ std::string FormatTextRecord(const TextRecord& record);
 
 // Writes a page capture as a PNG in the standard palette.
 bool WritePagePng(const std::string& path, const std::uint8_t* pixels);
+
+// One item of a key script. A key carries its codes (one, or 0 and a scan
+// code for an extended key) and the timing the items before it gave it.
+struct ScriptItem {
+    enum Kind { Key, Shot } kind = Key;
+    std::vector<std::uint8_t> codes;  // Key: 1 code, or 2 for an extended key
+    bool hasWait = false;             // wait:MS before it
+    std::uint64_t waitMs = 0;
+    bool hasAt = false;               // at:MS before it (type-ahead)
+    std::uint64_t atMs = 0;
+    int shotPage = -1;                // Shot: 0, 1, or -1 for the visible page
+    std::string shotName;             // Shot: the file name, NAME.png
+};
+
+// Parses a key script; false with a message naming the bad item when it
+// does not parse.
+bool ParseScript(const std::string& text, std::vector<ScriptItem>& items, std::string& error);
+
+// The frame log's hash of a page: 64-bit FNV-1a of its colour indexes.
+std::uint64_t PageHash(const std::uint8_t* pixels);
+
+// The frame log line of one page shown, as --frames writes it.
+std::string FormatFrameRecord(const FrameRecord& record);
+
+// Reads HH:MM:SS as milliseconds since midnight; false when malformed.
+bool ParseClock(const std::string& text, std::uint32_t& ms);

@@ -1,0 +1,144 @@
+// tzbr2-play: runs the program headless on a key script and a virtual clock.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "script_host.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr const char kUsage[] =
+    "usage: tzbr2-play [--installer] [--dir DIR] [--shots DIR] [--frames FILE] [--texts FILE]\n"
+    "                  [--drive L=DIR]... [--clock HH:MM:SS] [--idle-limit SECONDS] SCRIPT|-\n";
+
+struct PlayCommand {
+    ScriptOptions options;
+    bool installer = false;
+    std::string framesFile;
+    std::string textsFile;
+    std::string scriptFile;
+};
+
+bool ParseSeconds(const std::string& text, int& seconds) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    seconds = std::atoi(text.c_str());
+    return true;
+}
+
+bool ParseDrive(const std::string& text, std::pair<char, std::string>& drive) {
+    if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return false;
+    drive = {static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))), text.substr(2)};
+    return true;
+}
+
+// Reads one option with its value; false on anything malformed.
+bool ParseOption(const std::string& option, const std::string& value, PlayCommand& command) {
+    ScriptOptions& options = command.options;
+    if (option == "--dir") options.directory = value;
+    else if (option == "--shots") options.shotsDirectory = value;
+    else if (option == "--frames") command.framesFile = value;
+    else if (option == "--texts") command.textsFile = value;
+    else if (option == "--clock") {
+        std::uint32_t ms;
+        if (!ParseClock(value, ms)) return false;
+        options.clock = value;
+    } else if (option == "--idle-limit") {
+        if (!ParseSeconds(value, options.idleLimitSeconds)) return false;
+    } else if (option == "--drive") {
+        std::pair<char, std::string> drive;
+        if (!ParseDrive(value, drive)) return false;
+        options.drives.push_back(drive);
+    } else {
+        return false;
+    }
+    return !value.empty();
+}
+
+bool ParseCommandLine(int argc, char** argv, PlayCommand& command) {
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--installer") {
+            command.installer = true;
+        } else if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
+            if (i + 1 >= argc || !ParseOption(argument, argv[i + 1], command)) return false;
+            ++i;
+        } else {
+            if (!command.scriptFile.empty() || argument.empty()) return false;
+            command.scriptFile = argument;
+        }
+    }
+    return !command.scriptFile.empty();
+}
+
+bool ReadScript(const std::string& name, std::string& text) {
+    std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (!file) return false;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    bool ok = !std::ferror(file);
+    if (file != stdin) std::fclose(file);
+    return ok;
+}
+
+template <typename Record, typename Format>
+bool WriteLog(const std::string& path, const std::vector<Record>& records, Format format) {
+    if (path.empty()) return true;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    for (const Record& record : records) {
+        std::string line = format(record) + "\n";
+        std::fwrite(line.data(), 1, line.size(), file);
+    }
+    bool ok = !std::ferror(file);
+    if (std::fclose(file) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PlayCommand command;
+    if (!ParseCommandLine(argc, argv, command)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (command.installer) {
+        std::fputs("tzbr2-play: the installer is not part of this build yet\n", stderr);
+        return 2;
+    }
+    if (!ReadScript(command.scriptFile, command.options.script)) {
+        std::fprintf(stderr, "tzbr2-play: cannot read the script %s\n", command.scriptFile.c_str());
+        return 2;
+    }
+    std::vector<ScriptItem> items;
+    std::string error;
+    if (!ParseScript(command.options.script, items, error)) {
+        std::fprintf(stderr, "tzbr2-play: %s: %s\n", command.scriptFile.c_str(), error.c_str());
+        return 2;
+    }
+
+    ScriptRun run = RunScripted(command.options, RunZanbora);
+    std::fflush(stdout);
+    if (run.scriptEndedWaiting)
+        std::fprintf(stderr, "script ended while the program waits for a key at %llu ms\n",
+                     static_cast<unsigned long long>(run.virtualMs));
+    if (!run.error.empty()) std::fprintf(stderr, "tzbr2-play: %s\n", run.error.c_str());
+    bool logged = WriteLog(command.framesFile, run.frames, FormatFrameRecord) &&
+                  WriteLog(command.textsFile, run.texts, FormatTextRecord);
+    std::fprintf(stderr, "virtual time %llu ms, pages shown %d\n",
+                 static_cast<unsigned long long>(run.virtualMs), run.pagesShown);
+    // A check that reads the logs must not mistake a missing log for a pass.
+    if (!logged) {
+        std::fputs("tzbr2-play: cannot write a log file\n", stderr);
+        return 2;
+    }
+    return run.exitCode;
+}

@@ -1,0 +1,9 @@
+// tzbr2: the program in its window. Its data files live in the folder it is
+// started from.
+#include "platform/text_file.h"
+#include "shell/program.h"
+
+int main() {
+    SetWorkingDirectory(".");
+    return RunZanbora();
+}
