@@ -224,6 +224,7 @@ ScriptRun RunScripted(const ScriptOptions& options, ProgramEntry entry) {
     host.idleLimitMs = static_cast<std::uint64_t>(options.idleLimitSeconds < 0 ? 0 : options.idleLimitSeconds) * 1000;
     host.shotsDirectory = options.shotsDirectory;
     host.run = &run;
+    ResetGraphics();
     ResetKeyboard();
     SetWorkingDirectory(options.directory);
     SetTextTraceHook(TextTraceToLog);
