@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real program in a real window: under Xvfb, driven by xdotool, from a
+# first start in an empty folder through the main menu to the farewell
+# screen; and without any display, where it must say so and stop.
+# Usage: real_window_test.sh PROGRAM
+# Exits 77 (skipped) when Xvfb or xdotool is not installed.
+set -u
+program=${1:?usage: real_window_test.sh PROGRAM}
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb or xdotool is not installed: skipped"
+  exit 77
+fi
+if [ ! -x "$program" ]; then
+  echo "no program at $program" >&2
+  exit 1
+fi
+
+work=$(mktemp -d /tmp/zanbora-window-XXXXXX)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# --- No display at all: the message, exit code 1, and no file written. ---
+mkdir "$work/headless"
+(cd "$work/headless" &&
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$program" >stdout 2>stderr)
+code=$?
+if [ "$code" -ne 1 ]; then fail "without a display the exit code is $code, not 1"; fi
+expected="Graphics init error: Graphics hardware not detected"
+if [ "$(cat "$work/headless/stdout")" != "$expected" ]; then
+  fail "without a display standard output is '$(cat "$work/headless/stdout")'"
+fi
+for name in ZBRDATA.ZBR CONTROL.ZBR 'ST45$_5.ZBR'; do
+  if [ -e "$work/headless/$name" ]; then fail "without a display $name was written"; fi
+done
+
+# --- A window on a display of its own. ---
+# Xvfb picks a free display number itself and tells it through a descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "Xvfb did not start:"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+mkdir "$work/run"
+(cd "$work/run" && exec "$program" >stdout 2>stderr) &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zanbora' 2>/dev/null | head -n 1)
+if [ -z "$window" ]; then
+  fail "no window came up"
+  cat "$work/run/stderr"
+  exit 1
+fi
+# Without a window manager the keyboard follows the pointer.
+xdotool mousemove --window "$window" 20 20
+xdotool windowfocus "$window" 2>/dev/null
+
+press() {
+  xdotool key --clearmodifiers "$1"
+}
+
+program_cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$program_pid/stat" 2>/dev/null || echo 0
+}
+
+sleep 8            # the splash screen runs by itself for about six seconds
+press space        # passes the title screen
+sleep 5            # the main menu draws itself, then waits for a key
+
+# Waiting in the menu must leave the processor alone.
+ticks_per_second=$(getconf CLK_TCK)
+before=$(program_cpu_ticks)
+sleep 3
+after=$(program_cpu_ticks)
+idle_percent=$(( (after - before) * 100 / (3 * ticks_per_second) ))
+echo "processor use while the menu waits: about ${idle_percent}% of one core"
+if [ "$idle_percent" -gt 25 ]; then fail "the waiting menu uses ${idle_percent}% of a core"; fi
+
+press Escape       # leaves the menu for the farewell screen
+sleep 4
+press space        # ends the program
+
+code=
+for _ in $(seq 300); do
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid"
+    code=$?
+    program_pid=
+    break
+  fi
+  sleep 0.1
+done
+if [ -z "$code" ]; then
+  fail "the program did not end after Esc and a key"
+elif [ "$code" -ne 0 ]; then
+  fail "the program ended with exit code $code"
+fi
+for name in ZBRDATA.ZBR CONTROL.ZBR 'ST45$_5.ZBR'; do
+  if [ ! -s "$work/run/$name" ]; then fail "the first start did not write $name"; fi
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "standard output:"; cat "$work/run/stdout"
+  echo "standard error:"; cat "$work/run/stderr"
+  exit 1
+fi
+echo "the window came up, took keys and ended with exit code 0"
+exit 0
