@@ -1,0 +1,48 @@
+#include "database/conversions.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::int64_t kLowest = INT32_MIN;
+constexpr std::int64_t kHighest = INT32_MAX;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string IntToText(std::int32_t value) {
+    // Widened first, so the lowest value has a magnitude to print.
+    std::int64_t rest = value;
+    bool negative = rest < 0;
+    if (negative) rest = -rest;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + rest % 10));
+        rest /= 10;
+    } while (rest > 0);
+    return negative ? "-" + digits : digits;
+}
+
+std::int32_t TextToInt(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    if (at == text.size()) return 0;
+    std::int64_t magnitude = 0;
+    for (; at < text.size(); ++at) {
+        if (!IsDigit(text[at])) return 0;
+        magnitude = magnitude * 10 + (text[at] - '0');
+        // Stop before the sum can grow further; it is out of range already.
+        if (magnitude > -kLowest) return 0;
+    }
+    std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < kLowest || value > kHighest) return 0;
+    return static_cast<std::int32_t>(value);
+}
