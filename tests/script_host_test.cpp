@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -685,6 +687,72 @@ TEST(Runner, AMissingScriptFileExits2) {
     Outcome outcome = Play(dir, "'" + dir.path() + "/no-such-script'");
     EXPECT_EQ(outcome.code, 2);
     EXPECT_NE(outcome.err.find("no-such-script"), std::string::npos) << outcome.err;
+}
+
+// The runner around the real program: both logs line by line, the summary
+// on standard error and the program's exit code.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(Runner, WritesBothLogsAndTheSummaryForAWholeRun) {
+    ScratchDir dir;
+    std::string frames = dir.path() + "/frames.log", texts = dir.path() + "/texts.log";
+    Outcome outcome = Play(dir, "--dir '" + dir.path() + "' --frames '" + frames + "' --texts '" + texts +
+                                    "' --clock 08:30:00 -",
+                           "Space  # past the title\nEsc Space\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    struct stat info;
+    EXPECT_EQ(stat((dir.path() + "/ZBRDATA.ZBR").c_str(), &info), 0) << "the program ran in --dir";
+
+    std::vector<std::string> frameLines = Lines(Slurp(frames));
+    ASSERT_FALSE(frameLines.empty());
+    const std::regex frameLine(R"((\d+) ([01]) [0-9a-f]{16})");
+    unsigned long long last = 0;
+    for (const std::string& line : frameLines) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, frameLine)) << line;
+        unsigned long long ms = std::stoull(match[1]);
+        EXPECT_GE(ms, last) << line;
+        last = ms;
+    }
+    std::vector<std::string> textLines = Lines(Slurp(texts));
+    ASSERT_FALSE(textLines.empty());
+    const std::regex textLine(R"(\d+ [01] -?\d+ -?\d+ \d+ [0-4] \d+ [0-2] [0-2] "([^"\\]|\\["\\])*")");
+    for (const std::string& line : textLines) EXPECT_TRUE(std::regex_match(line, textLine)) << line;
+
+    std::smatch summary;
+    std::regex summaryLine(R"(virtual time (\d+) ms, pages shown (\d+)\n$)");
+    ASSERT_TRUE(std::regex_search(outcome.err, summary, summaryLine)) << outcome.err;
+    EXPECT_EQ(std::stoul(summary[2]), frameLines.size());
+    EXPECT_GE(std::stoull(summary[1]), last);
+}
+
+TEST(Runner, StopsAProgramLeftWaitingAndSaysWhen) {
+    ScratchDir dir;
+    Outcome outcome = Play(dir, "--dir '" + dir.path() + "' --idle-limit 2 -", "Space");
+    EXPECT_EQ(outcome.code, 124);
+    std::smatch when;
+    std::regex stopped(R"(script ended while the program waits for a key at (\d+) ms\n)");
+    ASSERT_TRUE(std::regex_search(outcome.err, when, stopped)) << outcome.err;
+    EXPECT_GE(std::stoull(when[1]), 2000u);
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(outcome.err, summary, std::regex(R"(virtual time (\d+) ms)"))) << outcome.err;
+    EXPECT_EQ(summary[1], when[1]);
+}
+
+TEST(Runner, PassesTheProgramsOutputAndExitCodeThrough) {
+    ScratchDir dir;
+    if (std::FILE* settings = std::fopen((dir.path() + "/ZBRDATA.ZBR").c_str(), "wb")) {
+        std::fputs("GONE.ZBR\r\n", settings);
+        std::fclose(settings);
+    }
+    Outcome outcome = Play(dir, "--dir '" + dir.path() + "' -", "Space Esc Space");
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "Runtime error 2: file not found: GONE.ZBR\n");
 }
 
 }  // namespace
