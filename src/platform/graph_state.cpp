@@ -137,16 +137,3 @@ void FillSpan(int x1, int x2, int y, int colour) {
     if (x1 > x2) return;
     std::memset(ActiveRow(y) + x1, colour & 15, static_cast<std::size_t>(x2 - x1 + 1));
 }
-
-void DrawThinLine(int x1, int y1, int x2, int y2, int colour) {
-    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        PlotPixel(x1, y1, colour);
-        if (x1 == x2 && y1 == y2) break;
-        int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
-    }
-}

@@ -1,0 +1,72 @@
+// Ellipse outlines and filled ellipses, drawn row by row.
+//
+// A pixel belongs to the ellipse when its centre lies inside the ellipse with
+// half a pixel added to each radius, so the shape reaches exactly rx pixels
+// across and ry down from its centre, and a radius of 0 gives a line or a
+// single pixel. The outline is the ring of those pixels that touch an outside
+// pixel above, below or beside them; everything within it is the interior.
+#include <algorithm>
+#include <cmath>
+
+#include "fill_patterns.h"
+#include "graph_internal.h"
+
+namespace {
+
+struct EllipseShape {
+    long long cx, cy, rx, ry;
+};
+
+// How far the ellipse reaches either side of its centre on the row k rows
+// above or below it; -1 beyond its top and bottom.
+long long HalfWidth(const EllipseShape& e, long long k) {
+    if (k > e.ry) return -1;
+    const double t = static_cast<double>(k) / (static_cast<double>(e.ry) + 0.5);
+    return static_cast<long long>(std::floor((static_cast<double>(e.rx) + 0.5) * std::sqrt(1 - t * t)));
+}
+
+// Columns x1..x2 of row y in one colour, clipped.
+void OutlineSpan(long long x1, long long x2, int y, int colour) {
+    if (x2 < 0 || x1 >= kScreenWidth) return;
+    FillSpan(static_cast<int>(std::max(x1, 0LL)), static_cast<int>(std::min(x2, kScreenWidth - 1LL)),
+             y, colour);
+}
+
+void InteriorSpan(long long x1, long long x2, int y, const PatternLines& fill) {
+    x1 = std::max(x1, 0LL);
+    x2 = std::min(x2, kScreenWidth - 1LL);
+    if (x1 <= x2) PatternSpan(static_cast<int>(x1), static_cast<int>(x2), y, fill);
+}
+
+// Every on-screen row of the ellipse: the outline in `colour`, and the
+// interior in `fill` when there is one.
+void DrawEllipseRows(const EllipseShape& e, int colour, const PatternLines* fill) {
+    if (e.rx < 0 || e.ry < 0) return;
+    const long long top = std::max(e.cy - e.ry, 0LL);
+    const long long bottom = std::min(e.cy + e.ry, kScreenHeight - 1LL);
+    for (long long y = top; y <= bottom; ++y) {
+        const long long k = y < e.cy ? e.cy - y : y - e.cy;
+        const long long reach = HalfWidth(e, k);
+        const long long inner = std::min(reach, HalfWidth(e, k + 1) + 1);
+        const int row = static_cast<int>(y);
+        if (fill && inner > 0) InteriorSpan(e.cx - inner + 1, e.cx + inner - 1, row, *fill);
+        OutlineSpan(e.cx - reach, e.cx - inner, row, colour);
+        OutlineSpan(e.cx + inner, e.cx + reach, row, colour);
+    }
+}
+
+// The vertical radius that makes a circle look round on the screen's tall
+// pixels: r * 0.775, rounded.
+long long AspectRadius(long long r) { return (r * 775 + 500) / 1000; }
+
+}  // namespace
+
+void Circle(int x, int y, int radius) {
+    DrawEllipseRows({x, y, radius, AspectRadius(radius)}, Graph().colour, nullptr);
+}
+
+void FillEllipse(int x, int y, int xRadius, int yRadius) {
+    PatternLines fill;
+    ExpandCurrentFill(fill);
+    DrawEllipseRows({x, y, xRadius, yRadius}, Graph().colour, &fill);
+}

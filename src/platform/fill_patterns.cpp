@@ -1,0 +1,29 @@
+// Writing out fill patterns and painting spans with them.
+#include "fill_patterns.h"
+
+#include <cstring>
+
+#include "graph_internal.h"
+
+void ExpandPattern(int number, int colour, PatternLines& out) {
+    const PatternRowBits& rows = PatternRows(number);
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    for (int row = 0; row < 8; ++row) {
+        std::uint8_t cell[8];
+        for (int bit = 0; bit < 8; ++bit) {
+            cell[bit] = (rows[row] >> (7 - bit)) & 1 ? ink : 0;
+        }
+        std::uint8_t* line = out.lines[row].data();
+        for (int x = 0; x < kScreenWidth; x += 8) std::memcpy(line + x, cell, 8);
+    }
+}
+
+void ExpandCurrentFill(PatternLines& out) {
+    const GraphState& g = Graph();
+    ExpandPattern(g.fillPattern, g.fillColour, out);
+}
+
+void PatternSpan(int x1, int x2, int y, const PatternLines& pattern) {
+    std::memcpy(ActiveRow(y) + x1, pattern.lines[y & 7].data() + x1,
+                static_cast<std::size_t>(x2 - x1 + 1));
+}
