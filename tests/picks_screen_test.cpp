@@ -73,7 +73,9 @@ ScriptRun Run(const ScratchFolder& folder, const std::string& script,
     options.script = script;
     options.clock = clock;
     options.idleLimitSeconds = 5;
-    return RunScripted(options, RunScreen);
+    ScriptRun run = RunScripted(options, RunScreen);
+    EXPECT_EQ(run.error, "") << script;
+    return run;
 }
 
 ScriptRun RunQuickPick(const ScratchFolder& folder, const std::string& script,
@@ -229,7 +231,7 @@ std::vector<std::vector<Ball>> DrawsOf(const ScriptRun& run, std::size_t ballsPe
 TEST(QuickPickScreen, EnterReplacesEveryBallAndOtherKeysChangeNothing) {
     ScratchFolder folder;
     folder.Write(kDatabaseName, Database(true, "Lone Star", 5, 45, "54,979,155", {}));
-    ScriptRun run = RunQuickPick(folder, "x Space Left Enter Enter Esc");
+    ScriptRun run = RunQuickPick(folder, "\"x\" Space Left Enter Enter Esc");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::vector<Ball>> draws = DrawsOf(run, 6);
     ASSERT_EQ(draws.size(), 3u);
@@ -252,6 +254,20 @@ TEST(QuickPickScreen, TheSameClockGivesTheSamePicks) {
     ASSERT_EQ(first.size(), 7u);
     EXPECT_EQ(first, again);
     EXPECT_NE(LabelsOf(first), LabelsOf(later));
+}
+
+TEST(QuickPickScreen, EveryDrawIsSeededFromTheClockOfItsOwnKeyPress) {
+    ScratchFolder folder;
+    folder.Write(kDatabaseName, Database(true, "Lone Star", 6, 49, "13,983,816", {}));
+    ScriptRun soon = RunQuickPick(folder, "wait:2000 Enter Esc", "08:30:00");
+    ScriptRun late = RunQuickPick(folder, "wait:5000 Enter Esc", "08:30:00");
+    std::vector<std::vector<Ball>> soonDraws = DrawsOf(soon, 7);
+    std::vector<std::vector<Ball>> lateDraws = DrawsOf(late, 7);
+    ASSERT_EQ(soonDraws.size(), 2u);
+    ASSERT_EQ(lateDraws.size(), 2u);
+    // The same start gives the same first draw; a later Enter, another one.
+    EXPECT_EQ(soonDraws[0], lateDraws[0]);
+    EXPECT_NE(LabelsOf(soonDraws[1]), LabelsOf(lateDraws[1]));
 }
 
 TEST(QuickPickScreen, TheSmallestRangeStillGivesDistinctBalls) {
@@ -288,7 +304,7 @@ TEST(QuickPickScreen, HeadersThatCannotBeDrawnGetAMessageAndTheScreenReturnsAfte
         SCOPED_TRACE(c.what);
         ScratchFolder folder;
         folder.Write(kDatabaseName, Database(c.powerball, "Odd Lotto", c.balls, c.highest, "1", {}));
-        ScriptRun run = RunQuickPick(folder, "x");
+        ScriptRun run = RunQuickPick(folder, "\"x\"");
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_FALSE(run.scriptEndedWaiting);
         EXPECT_TRUE(DrewTextContaining(run, c.explanation));
@@ -340,7 +356,7 @@ std::vector<std::string> WorkedExampleDraws() {
 TEST(AnalysisMenuScreen, UpAndDownWrapBetweenTheTwoItemsAndEscLeaves) {
     ScratchFolder folder;
     folder.Write(kDatabaseName, Database(true, "Menu Lotto", 4, 10, "210", {}));
-    ScriptRun run = RunAnalysisMenu(folder, "Up Up Down Down x Space \"P\" \"H\" Esc");
+    ScriptRun run = RunAnalysisMenu(folder, "Up Up Down Down \"x\" Space \"P\" \"H\" Esc");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.scriptEndedWaiting);
     // Ignored keys draw no highlight; "P" and "H" act as Down and Up.
