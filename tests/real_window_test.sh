@@ -14,6 +14,7 @@ if [ ! -x "$program" ]; then
   echo "no program at $program" >&2
   exit 1
 fi
+program=$(realpath "$program")  # it runs in folders of its own
 
 work=$(mktemp -d /tmp/zanbora-window-XXXXXX)
 xvfb_pid=
@@ -119,10 +120,41 @@ for name in ZBRDATA.ZBR CONTROL.ZBR 'ST45$_5.ZBR'; do
   if [ ! -s "$work/run/$name" ]; then fail "the first start did not write $name"; fi
 done
 
+# --- Closing ends the program at once with exit code 0. ---
+# SDL turns a termination request into the same quit event as closing the
+# window, which this display without a window manager cannot send.
+mkdir "$work/close"
+(cd "$work/close" && exec "$program" >stdout 2>stderr) &
+program_pid=$!
+if timeout 20 xdotool search --sync --onlyvisible --name 'Zanbora' >/dev/null 2>&1; then
+  sleep 2          # inside the splash screen
+  kill -TERM "$program_pid"
+  code=
+  for _ in $(seq 50); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      code=$?
+      program_pid=
+      break
+    fi
+    sleep 0.1
+  done
+  if [ -z "$code" ]; then
+    fail "the program did not end within 5 seconds of closing"
+  elif [ "$code" -ne 0 ]; then
+    fail "closing ended the program with exit code $code"
+  fi
+  if [ "$(tr -d '\r' <"$work/close/ZBRDATA.ZBR" 2>/dev/null)" != 'ST45$_5.ZBR' ]; then
+    fail "the settings file is not complete after closing"
+  fi
+else
+  fail "no window came up for the closing run"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "standard output:"; cat "$work/run/stdout"
   echo "standard error:"; cat "$work/run/stderr"
   exit 1
 fi
-echo "the window came up, took keys and ended with exit code 0"
+echo "the window came up, took keys, ended with exit code 0 and closed cleanly"
 exit 0
