@@ -64,7 +64,8 @@ public:
     void Run(benchmark::State& state, std::size_t lineLength, Ranking rank) {
         for (auto _ : state) {
             AnalysisInput input;
-            if (!ReadAnalysisInput(kDatabaseName, lineLength, input)) {
+            if (!ReadAnalysisInput(kDatabaseName, lineLength, input) ||
+                input.lines.size() != kDraws + 1) {
                 state.SkipWithError("the database cannot be read");
                 break;
             }
