@@ -71,12 +71,12 @@ TEST(FirstStart, CreatesTheThreeFilesAndTheMenuNamesTheDefaultLottery) {
     EXPECT_EQ(HighlightedItem(page0), 1);
     EXPECT_EQ(HighlightedItem(page1), 1);
     // The two upper rules blink against each other; the bottom rule is steady.
-    EXPECT_EQ(PixelAt(page1, 300, 24), 13);
-    EXPECT_EQ(PixelAt(page0, 300, 24), 5);
-    EXPECT_EQ(PixelAt(page1, 300, 34), 5);
-    EXPECT_EQ(PixelAt(page0, 300, 34), 13);
-    EXPECT_EQ(PixelAt(page1, 300, 310), 5);
-    EXPECT_EQ(PixelAt(page0, 300, 310), 5);
+    EXPECT_EQ(PixelAt(page1, 20, 24), 13);
+    EXPECT_EQ(PixelAt(page0, 20, 24), 5);
+    EXPECT_EQ(PixelAt(page1, 20, 34), 5);
+    EXPECT_EQ(PixelAt(page0, 20, 34), 13);
+    EXPECT_EQ(PixelAt(page1, 20, 310), 5);
+    EXPECT_EQ(PixelAt(page0, 20, 310), 5);
 }
 
 TEST(FirstStart, ALaterStartChangesNoFile) {
@@ -184,10 +184,10 @@ TEST(TitleScreen, SpellsTheNameOnSevenBallsAndBlinksItsRulesAndPrompt) {
         }
         EXPECT_TRUE(labelled) << "label of ball " << ball + 1;
     }
-    EXPECT_EQ(PixelAt(page1, 300, 72), 13);
-    EXPECT_EQ(PixelAt(page0, 300, 72), 5);
-    EXPECT_EQ(PixelAt(page1, 300, 217), 5);
-    EXPECT_EQ(PixelAt(page0, 300, 217), 13);
+    EXPECT_EQ(PixelAt(page1, 20, 72), 13);
+    EXPECT_EQ(PixelAt(page0, 20, 72), 5);
+    EXPECT_EQ(PixelAt(page1, 20, 217), 5);
+    EXPECT_EQ(PixelAt(page0, 20, 217), 13);
 
     std::vector<TextRecord> prompt = TextsNamed(run, "(Press Any Key to Continue)");
     ASSERT_EQ(prompt.size(), 2u);
