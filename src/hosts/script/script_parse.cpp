@@ -1,7 +1,6 @@
 // Reading key scripts and the runner's clock option.
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
