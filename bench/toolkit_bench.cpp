@@ -23,8 +23,9 @@ void StartScreen() {
 }
 
 // One frame of a drop to row 185, the deepest band a title moves through:
-// the saved band goes back and the shadowed title is drawn over it.
-void BM_DropInTextOneFrameRow185(benchmark::State& state) {
+// the saved band goes back and the shadowed title is drawn over it. Timed
+// with the longest menu item and with the product name.
+void DropFrame(benchmark::State& state, const std::string& text) {
     StartScreen();
     UseTriplexFont(4);
     SetTextJustify(CenterText, CenterText);
@@ -32,12 +33,29 @@ void BM_DropInTextOneFrameRow185(benchmark::State& state) {
     GetImage(10, 0, 630, 185 + 20, band);
     int p = 10;
     for (auto _ : state) {
-        DrawMovingTextFrame(band, 10, 0, kTitle, 320, p);
+        DrawMovingTextFrame(band, 10, 0, text, 320, p);
         p = p >= 185 ? 10 : p + 5;
         benchmark::DoNotOptimize(PagePixels(0));
     }
 }
+
+void BM_DropInTextOneFrameRow185(benchmark::State& state) { DropFrame(state, kTitle); }
 BENCHMARK(BM_DropInTextOneFrameRow185)->Unit(benchmark::kMicrosecond);
+
+void BM_DropInTextOneFrameRow185ShortTitle(benchmark::State& state) { DropFrame(state, "The Zanbora"); }
+BENCHMARK(BM_DropInTextOneFrameRow185ShortTitle)->Unit(benchmark::kMicrosecond);
+
+// The band alone, to tell its share of a frame from the texts'.
+void BM_DropBandRestoreRow185(benchmark::State& state) {
+    StartScreen();
+    ImageBuffer band;
+    GetImage(10, 0, 630, 185 + 20, band);
+    for (auto _ : state) {
+        PutImage(10, 0, band, 0);
+        benchmark::DoNotOptimize(PagePixels(0));
+    }
+}
+BENCHMARK(BM_DropBandRestoreRow185)->Unit(benchmark::kMicrosecond);
 
 // The whole drop to row 185 in steps of 5: 36 frames and the final redraw.
 void BM_DropInTextWholeRow185(benchmark::State& state) {
