@@ -1,0 +1,410 @@
+// DOS text files in the working directory: line ends, limits, integer lines,
+// run-time errors, the safe replace, bare names and case-insensitive names.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "temp_dir.h"
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetWorkingDirectory(dir.path()); }
+    void TearDown() override { SetWorkingDirectory("."); }
+
+    // Every line up to the end of the file, as a reader loop sees them.
+    std::vector<std::string> ReadLines(const std::string& name, int maxChars = 255) {
+        TextFile file;
+        EXPECT_TRUE(OpenTextFile(file, name)) << name;
+        std::vector<std::string> lines;
+        while (file.state && !AtEndOfFile(file)) lines.push_back(ReadTextLine(file, maxChars));
+        if (file.state) CloseTextFile(file);
+        return lines;
+    }
+
+    RunErrorException IntegerLineError(const std::string& bytes, int linesBefore) {
+        dir.Write("N.ZBR", bytes);
+        TextFile file;
+        EXPECT_TRUE(OpenTextFile(file, "N.ZBR"));
+        for (int i = 0; i < linesBefore; ++i) ReadTextLine(file);
+        try {
+            ReadIntegerLine(file);
+        } catch (const RunErrorException& error) {
+            return error;
+        }
+        return RunErrorException{0, "no error"};
+    }
+
+    TempDir dir;
+};
+
+struct LineEndCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+TEST_F(TextFileTest, EveryKindOfLineEndEndsALineAndCtrlZEndsTheFile) {
+    const std::vector<LineEndCase> cases = {
+        {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
+        {"LF alone", "one\ntwo\n", {"one", "two"}},
+        {"CR alone", "one\rtwo\r", {"one", "two"}},
+        {"mixed", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
+        {"CR then CR LF", "a\r\r\nb\r\n", {"a", "", "b"}},
+        {"LF then CR", "a\n\rb", {"a", "", "b"}},
+        {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        {"no line end at the end", "one\r\nlast", {"one", "last"}},
+        {"Ctrl-Z after the last line", "a\r\nb\r\n\x1a", {"a", "b"}},
+        {"Ctrl-Z in the middle", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
+        {"Ctrl-Z at once", "\x1a" "a\r\n", {}},
+        {"empty file", "", {}},
+        {"blanks kept", "  a b  \r\n", {"  a b  "}},
+    };
+    for (const LineEndCase& c : cases) {
+        dir.Write("T.ZBR", c.bytes);
+        EXPECT_EQ(ReadLines("T.ZBR"), c.lines) << c.what;
+    }
+}
+
+TEST_F(TextFileTest, ALineIsCutToItsLimitAndTheRestOfItSkipped) {
+    dir.Write("T.ZBR", "abcdefgh\r\nxyz\r\n" + std::string(300, 'q') + "\r\nend\r\n");
+    TextFile file;
+    ASSERT_TRUE(OpenTextFile(file, "T.ZBR"));
+    EXPECT_EQ(ReadTextLine(file, 3), "abc");
+    EXPECT_EQ(ReadTextLine(file, 3), "xyz");
+    EXPECT_EQ(ReadTextLine(file), std::string(255, 'q'));
+    EXPECT_EQ(ReadTextLine(file, 0), "");
+    EXPECT_TRUE(AtEndOfFile(file));
+    CloseTextFile(file);
+}
+
+TEST_F(TextFileTest, ReadingPastTheEndGivesEmptyLines) {
+    dir.Write("T.ZBR", "only\r\n");
+    TextFile file;
+    ASSERT_TRUE(OpenTextFile(file, "T.ZBR"));
+    EXPECT_FALSE(AtEndOfFile(file));
+    EXPECT_EQ(ReadTextLine(file), "only");
+    EXPECT_TRUE(AtEndOfFile(file));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ReadTextLine(file), "");
+        EXPECT_TRUE(AtEndOfFile(file));
+    }
+    CloseTextFile(file);
+}
+
+TEST_F(TextFileTest, RewindStartsAgainAtTheFirstLine) {
+    dir.Write("T.ZBR", "first\r\nsecond\x1a");
+    TextFile file;
+    ASSERT_TRUE(OpenTextFile(file, "T.ZBR"));
+    EXPECT_EQ(ReadTextLine(file, 2), "fi");
+    EXPECT_EQ(ReadTextLine(file), "second");
+    EXPECT_TRUE(AtEndOfFile(file));
+    RewindTextFile(file);
+    EXPECT_FALSE(AtEndOfFile(file));
+    EXPECT_EQ(ReadTextLine(file), "first");
+    CloseTextFile(file);
+}
+
+struct IntegerCase {
+    const char* line;
+    std::int16_t value;
+};
+
+TEST_F(TextFileTest, IntegerLinesTakeBlanksASignAndDigits) {
+    const IntegerCase cases[] = {
+        {"5", 5}, {" 5", 5}, {"09", 9}, {"-3", -3}, {"+7 ", 7}, {"\t12\t", 12},
+        {"  0045  ", 45}, {"32767", 32767}, {"-32768", -32768}, {"-0", 0},
+    };
+    for (const IntegerCase& c : cases) {
+        dir.Write("N.ZBR", std::string(c.line) + "\r\nnext\r\n");
+        TextFile file;
+        ASSERT_TRUE(OpenTextFile(file, "N.ZBR"));
+        EXPECT_EQ(ReadIntegerLine(file), c.value) << "line \"" << c.line << "\"";
+        EXPECT_EQ(ReadTextLine(file), "next") << "the integer read takes its whole line";
+        CloseTextFile(file);
+    }
+}
+
+TEST_F(TextFileTest, AnythingElseOnAnIntegerLineIsError106) {
+    const char* cases[] = {"", "   ", "5a", "a5", "40000", "32768", "-32769", "99999999999999999999",
+                           "- 3", "+", "-", "3 4", "1,000", "5.0", "0x10"};
+    for (const char* line : cases) {
+        RunErrorException error = IntegerLineError(std::string(line) + "\r\n", 0);
+        EXPECT_EQ(error.code, kErrorInvalidNumber) << "line \"" << line << "\"";
+        EXPECT_EQ(error.message, "Runtime error 106: not a number on line 1 of N.ZBR")
+            << "line \"" << line << "\"";
+    }
+}
+
+TEST_F(TextFileTest, TheNumberErrorNamesTheLineAndTheFile) {
+    RunErrorException error = IntegerLineError("$\r\nDefault Lottery\r\nfive\r\n45\r\n", 2);
+    EXPECT_EQ(error.code, 106);
+    EXPECT_EQ(error.message, "Runtime error 106: not a number on line 3 of N.ZBR");
+    // An integer line past the end of the file is empty, so not a number.
+    error = IntegerLineError("5\r\n", 1);
+    EXPECT_EQ(error.message, "Runtime error 106: not a number on line 2 of N.ZBR");
+}
+
+TEST_F(TextFileTest, RunErrorReportsTheCodeAndWhatHappened) {
+    try {
+        RunError(kErrorAccessDenied, "cannot open X.ZBR");
+        FAIL() << "RunError returned";
+    } catch (const RunErrorException& error) {
+        EXPECT_EQ(error.code, 5);
+        EXPECT_EQ(error.message, "Runtime error 5: cannot open X.ZBR");
+    }
+}
+
+TEST_F(TextFileTest, WrittenLinesEndWithCrLfAndReplaceTheOldFile) {
+    dir.Write("W.ZBR", "old contents that are longer than the new ones\r\n");
+    TextFile file;
+    ASSERT_TRUE(CreateTextFile(file, "W.ZBR"));
+    WriteTextLine(file, "first");
+    WriteTextLine(file, "");
+    WriteTextLine(file, "last");
+    // Until the file is closed, readers still see the old contents.
+    EXPECT_EQ(dir.Read("W.ZBR"), "old contents that are longer than the new ones\r\n");
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Read("W.ZBR"), "first\r\n\r\nlast\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+}
+
+TEST_F(TextFileTest, CreatingAMissingFileMakesIt) {
+    TextFile file;
+    ASSERT_TRUE(CreateTextFile(file, "NEW.ZBR"));
+    EXPECT_FALSE(dir.Exists("NEW.ZBR"));
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Read("NEW.ZBR"), "");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"NEW.ZBR"});
+}
+
+TEST_F(TextFileTest, AReplacementNeverClosedLeavesTheOldFileAndNoTemporaryFile) {
+    dir.Write("W.ZBR", "old\r\n");
+    {
+        TextFile file;
+        ASSERT_TRUE(CreateTextFile(file, "W.ZBR"));
+        WriteTextLine(file, "new");
+        EXPECT_EQ(dir.Names().size(), 2u) << "the replacement is written beside the target";
+    }
+    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+
+    // The same when an error unwinds past the open file.
+    try {
+        TextFile file;
+        ASSERT_TRUE(CreateTextFile(file, "W.ZBR"));
+        WriteTextLine(file, "new");
+        RunError(kErrorInvalidNumber, "somewhere else");
+    } catch (const RunErrorException&) {
+    }
+    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+}
+
+TEST_F(TextFileTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
+    dir.Write("W.ZBR", "old\r\n");
+    ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), 0640), 0);
+    TextFile file;
+    ASSERT_TRUE(CreateTextFile(file, "W.ZBR"));
+    WriteTextLine(file, "new");
+    CloseTextFile(file);
+    struct stat info;
+    ASSERT_EQ(stat(dir.PathOf("W.ZBR").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(TextFileTest, NothingCanBeCreatedInAFolderThatDoesNotExist) {
+    SetWorkingDirectory(dir.PathOf("missing"));
+    TextFile file;
+    EXPECT_FALSE(CreateTextFile(file, "W.ZBR"));
+    EXPECT_FALSE(AppendTextFile(file, "W.ZBR"));
+    EXPECT_FALSE(OpenTextFile(file, "W.ZBR"));
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(TextFileTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    dir.Write("W.ZBR", "old\r\n");
+    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
+    TextFile file;
+    EXPECT_FALSE(CreateTextFile(file, "W.ZBR"));
+    EXPECT_FALSE(EraseTextFile("W.ZBR"));
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+}
+
+// Runs the body in a child process whose files may grow to at most
+// fileLimit bytes, so a write fails as on a full disk, even for root. The
+// child's exit code is the run-time error's code when its message is the
+// expected one, 1 for another message and 0 when no error came.
+int ExitCodeWithFileLimit(rlim_t fileLimit, const std::string& expectedMessage,
+                          void (*body)()) {
+    pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{fileLimit, fileLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            body();
+        } catch (const RunErrorException& error) {
+            _exit(error.message == expectedMessage ? error.code : 1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ReplaceWithLongLines() {
+    TextFile file;
+    if (!CreateTextFile(file, "W.ZBR")) _exit(2);
+    for (int i = 0; i < 100; ++i) WriteTextLine(file, std::string(80, 'n'));
+    CloseTextFile(file);
+}
+
+void AppendLongLines() {
+    TextFile file;
+    if (!AppendTextFile(file, "W.ZBR")) _exit(2);
+    for (int i = 0; i < 100; ++i) WriteTextLine(file, std::string(80, 'n'));
+    CloseTextFile(file);
+}
+
+TEST_F(TextFileTest, AFailedWriteIsError101AndLeavesTheOldFile) {
+    const std::string old = DosLines({"$", "Default Lottery", "5", "45", "ST", "54,979,155"});
+    dir.Write("W.ZBR", old);
+    EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR",
+                                    ReplaceWithLongLines),
+              101);
+    EXPECT_EQ(dir.Read("W.ZBR"), old);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+}
+
+TEST_F(TextFileTest, AFailedAppendIsError101) {
+    dir.Write("W.ZBR", "old\r\n");
+    EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR", AppendLongLines),
+              101);
+}
+
+TEST_F(TextFileTest, AppendingAddsLinesAtTheEndAndCreatesAMissingFile) {
+    dir.Write("A.ZBR", "one\r\n");
+    TextFile file;
+    ASSERT_TRUE(AppendTextFile(file, "A.ZBR"));
+    WriteTextLine(file, "two");
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Read("A.ZBR"), "one\r\ntwo\r\n");
+
+    ASSERT_TRUE(AppendTextFile(file, "B.ZBR"));
+    WriteTextLine(file, "only");
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Read("B.ZBR"), "only\r\n");
+}
+
+TEST_F(TextFileTest, EraseRemovesAFileAndReportsAMissingOne) {
+    dir.Write("E.ZBR", "x\r\n");
+    EXPECT_TRUE(TextFileExists("E.ZBR"));
+    EXPECT_TRUE(EraseTextFile("E.ZBR"));
+    EXPECT_FALSE(dir.Exists("E.ZBR"));
+    EXPECT_FALSE(TextFileExists("E.ZBR"));
+    EXPECT_FALSE(EraseTextFile("E.ZBR"));
+    TextFile file;
+    EXPECT_FALSE(OpenTextFile(file, "E.ZBR"));
+}
+
+TEST_F(TextFileTest, AFolderIsNotATextFile) {
+    dir.MakeFolder("SUB.ZBR");
+    TextFile file;
+    EXPECT_FALSE(OpenTextFile(file, "SUB.ZBR"));
+    EXPECT_FALSE(TextFileExists("SUB.ZBR"));
+    EXPECT_FALSE(EraseTextFile("SUB.ZBR"));
+    EXPECT_FALSE(CreateTextFile(file, "SUB.ZBR"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"SUB.ZBR"});
+}
+
+TEST_F(TextFileTest, OnlyBareNamesReachAFile) {
+    // Each refused name stands for a file that really exists, so a slip in
+    // the rule would show as a file opened, changed or erased.
+    std::string work = dir.MakeFolder("work");
+    dir.Write("x", "outside\r\n");
+    dir.MakeFolder("work/a");
+    dir.Write("work/a/b", "inside a folder\r\n");
+    dir.Write("work/C:X", "drive letter\r\n");
+    dir.Write("work/a\\b", "backslash\r\n");
+    SetWorkingDirectory(work);
+
+    const char* refused[] = {"../x", "a/b", "C:X", "a\\b", ".", "..", "", "/tmp", "a/"};
+    for (const char* name : refused) {
+        EXPECT_FALSE(IsBareFileName(name)) << name;
+        TextFile file;
+        EXPECT_FALSE(OpenTextFile(file, name)) << name;
+        EXPECT_FALSE(TextFileExists(name)) << name;
+        EXPECT_FALSE(CreateTextFile(file, name)) << name;
+        EXPECT_FALSE(AppendTextFile(file, name)) << name;
+        EXPECT_FALSE(EraseTextFile(name)) << name;
+    }
+    EXPECT_EQ(dir.Read("x"), "outside\r\n");
+    EXPECT_EQ(dir.Read("work/a/b"), "inside a folder\r\n");
+    EXPECT_EQ(dir.Read("work/C:X"), "drive letter\r\n");
+    EXPECT_EQ(dir.Read("work/a\\b"), "backslash\r\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"work", "x"}));
+    EXPECT_EQ(dir.Names("work"), (std::vector<std::string>{"C:X", "a", "a\\b"}));
+
+    for (const char* name : {"ST45$_5.ZBR", "x", "CONTROL.ZBR", "a b"}) {
+        EXPECT_TRUE(IsBareFileName(name)) << name;
+    }
+}
+
+TEST_F(TextFileTest, AMissingExactNameIsFoundIgnoringCase) {
+    dir.Write("ST45$_5.ZBR", "$\r\nDefault Lottery\r\n");
+    EXPECT_TRUE(TextFileExists("st45$_5.zbr"));
+    EXPECT_EQ(ReadLines("st45$_5.zbr"), (std::vector<std::string>{"$", "Default Lottery"}));
+
+    TextFile file;
+    ASSERT_TRUE(AppendTextFile(file, "St45$_5.Zbr"));
+    WriteTextLine(file, "5");
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Read("ST45$_5.ZBR"), "$\r\nDefault Lottery\r\n5\r\n");
+
+    // A replacement keeps the name the file already has.
+    ASSERT_TRUE(CreateTextFile(file, "st45$_5.zbr"));
+    WriteTextLine(file, "replaced");
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"ST45$_5.ZBR"});
+    EXPECT_EQ(dir.Read("ST45$_5.ZBR"), "replaced\r\n");
+
+    EXPECT_TRUE(EraseTextFile("sT45$_5.zBR"));
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(TextFileTest, TheExactNameWinsOverACaseVariant) {
+    dir.Write("a.zbr", "lower\r\n");
+    dir.Write("A.ZBR", "upper\r\n");
+    EXPECT_EQ(ReadLines("A.ZBR"), std::vector<std::string>{"upper"});
+    EXPECT_EQ(ReadLines("a.zbr"), std::vector<std::string>{"lower"});
+    EXPECT_TRUE(EraseTextFile("a.zbr"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"A.ZBR"});
+}
+
+TEST_F(TextFileTest, WhatIsWrittenReadsBackTheSame) {
+    const std::vector<std::string> lines = {"$", "Default Lottery", "5", "45", "ST", "54,979,155",
+                                            "031298051220334108", "MMDDYY____________"};
+    TextFile file;
+    ASSERT_TRUE(CreateTextFile(file, "R.ZBR"));
+    for (const std::string& line : lines) WriteTextLine(file, line);
+    CloseTextFile(file);
+    EXPECT_EQ(dir.Read("R.ZBR"), DosLines(lines));
+    EXPECT_EQ(ReadLines("R.ZBR"), lines);
+}
+
+}  // namespace
