@@ -40,6 +40,8 @@ constexpr TextCase kTextToIntCases[] = {
     {"-2147483648", INT32_MIN},
     {"-2147483649", 0},
     {"99999999999", 0},
+    {"99999999999999999999999999", 0},  // far more digits than any 64-bit sum holds
+    {"-18446744073709551617", 0},
     {"00000000000000000012", 12},  // leading zeros do not count against the range
 };
 

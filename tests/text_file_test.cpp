@@ -267,34 +267,48 @@ int ExitCodeWithFileLimit(rlim_t fileLimit, const std::string& expectedMessage,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How many lines of 80 characters the bodies below write: many fill the
+// stream's buffer, so the write itself fails; a few stay in the buffer until
+// the file is closed, so the failure shows only there.
+int linesToWrite = 0;
+
 void ReplaceWithLongLines() {
     TextFile file;
     if (!CreateTextFile(file, "W.ZBR")) _exit(2);
-    for (int i = 0; i < 100; ++i) WriteTextLine(file, std::string(80, 'n'));
+    for (int i = 0; i < linesToWrite; ++i) WriteTextLine(file, std::string(80, 'n'));
     CloseTextFile(file);
 }
 
 void AppendLongLines() {
     TextFile file;
     if (!AppendTextFile(file, "W.ZBR")) _exit(2);
-    for (int i = 0; i < 100; ++i) WriteTextLine(file, std::string(80, 'n'));
+    for (int i = 0; i < linesToWrite; ++i) WriteTextLine(file, std::string(80, 'n'));
     CloseTextFile(file);
 }
 
 TEST_F(TextFileTest, AFailedWriteIsError101AndLeavesTheOldFile) {
     const std::string old = DosLines({"$", "Default Lottery", "5", "45", "ST", "54,979,155"});
-    dir.Write("W.ZBR", old);
-    EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR",
-                                    ReplaceWithLongLines),
-              101);
-    EXPECT_EQ(dir.Read("W.ZBR"), old);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+    for (int lines : {100, 20}) {
+        linesToWrite = lines;
+        dir.Write("W.ZBR", old);
+        EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR",
+                                        ReplaceWithLongLines),
+                  101)
+            << lines << " lines";
+        EXPECT_EQ(dir.Read("W.ZBR"), old);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+    }
 }
 
 TEST_F(TextFileTest, AFailedAppendIsError101) {
-    dir.Write("W.ZBR", "old\r\n");
-    EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR", AppendLongLines),
-              101);
+    for (int lines : {100, 2}) {
+        linesToWrite = lines;
+        dir.Write("W.ZBR", std::string(900, 'o') + "\r\n");
+        EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR",
+                                        AppendLongLines),
+                  101)
+            << lines << " lines";
+    }
 }
 
 TEST_F(TextFileTest, AppendingAddsLinesAtTheEndAndCreatesAMissingFile) {
