@@ -43,6 +43,24 @@ inline bool OnScreen(int x, int y) {
 void PlotPixel(int x, int y, int colour);
 // A 1-pixel Bresenham line on the active page, clipped per pixel.
 void DrawThinLine(int x1, int y1, int x2, int y2, int colour);
+// The pixels of a 1-pixel line from (0, 0) to (dx, dy), as DrawThinLine
+// sets them for a line of that shape anywhere: the minor coordinate of step
+// i along the major axis is i * minor / major, rounded half up.
+template <class Visit>
+void ForEachLinePixel(int dx, int dy, Visit visit) {
+    const long long ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    if (ax >= ay) {
+        for (long long i = 0; i <= ax; ++i) {
+            visit(static_cast<int>(sx * i),
+                  static_cast<int>(sy * (ax == 0 ? 0 : (2 * i * ay + ax) / (2 * ax))));
+        }
+    } else {
+        for (long long i = 0; i <= ay; ++i) {
+            visit(static_cast<int>(sx * ((2 * i * ax + ay) / (2 * ay))), static_cast<int>(sy * i));
+        }
+    }
+}
 // A horizontal span x1..x2 on row y in one colour, clipped.
 void FillSpan(int x1, int x2, int y, int colour);
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graph_internal.h"
@@ -269,9 +270,23 @@ int VertexY(const StrokedFont& font, const Scale& s, int y) {
     return below < 0 ? RoundRatio(below, s.up) : RoundRatio(below, s.down);
 }
 
-// Strokes are one pixel wide whatever the line thickness, so a text drawn
-// again in the background colour takes away every pixel it set.
-void DrawGlyph(const StrokedFont& font, const Glyph& glyph, const Scale& s, Pen pen, int colour) {
+// A glyph at one size as the pixels its strokes cover, relative to its pen
+// point. Vertices are rounded relative to the pen and the pen always stands
+// on a whole pixel, so these pixels are the same wherever the glyph is drawn:
+// each glyph is walked once per size and then only copied.
+struct GlyphPixels {
+    bool built = false;
+    int left = 0, right = 0, top = 0, bottom = 0;  // extent of the offsets
+    std::vector<int> offsets;                      // dy * kScreenWidth + dx
+    std::vector<std::pair<int, int>> points;       // (dx, dy), for clipped draws
+};
+
+constexpr int kSizes = static_cast<int>(FontSizeScales.size());
+std::array<std::array<std::array<GlyphPixels, kGlyphCount>, kSizes>, kFontSlots> glyphPixels;
+
+void BuildGlyphPixels(const StrokedFont& font, const Glyph& glyph, const Scale& s,
+                      GlyphPixels& cached) {
+    std::vector<std::pair<int, int>>& points = cached.points;
     bool down = false;
     int lastX = 0, lastY = 0;
     for (const Vertex& v : glyph.path) {
@@ -279,13 +294,46 @@ void DrawGlyph(const StrokedFont& font, const Glyph& glyph, const Scale& s, Pen 
             down = false;
             continue;
         }
-        int x = pen.x + RoundRatio(v.x - glyph.left, s.across);
-        int y = pen.baseline + VertexY(font, s, v.y);
-        DrawThinLine(down ? lastX : x, down ? lastY : y, x, y, colour);
+        const int x = RoundRatio(v.x - glyph.left, s.across);
+        const int y = VertexY(font, s, v.y);
+        const int fromX = down ? lastX : x, fromY = down ? lastY : y;
+        ForEachLinePixel(x - fromX, y - fromY,
+                         [&](int dx, int dy) { points.emplace_back(fromX + dx, fromY + dy); });
         lastX = x;
         lastY = y;
         down = true;
     }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    for (const auto& [dx, dy] : points) {
+        cached.left = std::min(cached.left, dx);
+        cached.right = std::max(cached.right, dx);
+        cached.top = std::min(cached.top, dy);
+        cached.bottom = std::max(cached.bottom, dy);
+        cached.offsets.push_back(dy * kScreenWidth + dx);
+    }
+    cached.built = true;
+}
+
+const GlyphPixels& PixelsOf(const StrokedFont& font, const Glyph& glyph, const Scale& s) {
+    const GraphState& g = Graph();
+    GlyphPixels& cached = glyphPixels[g.font][g.textSize - 1][&glyph - font.glyphs.data()];
+    if (!cached.built) BuildGlyphPixels(font, glyph, s, cached);
+    return cached;
+}
+
+// Strokes are one pixel wide whatever the line thickness, so a text drawn
+// again in the background colour takes away every pixel it set.
+void DrawGlyph(const GlyphPixels& pixels, Pen pen, int colour) {
+    const bool inside = pen.x + pixels.left >= 0 && pen.x + pixels.right < kScreenWidth &&
+                        pen.baseline + pixels.top >= 0 && pen.baseline + pixels.bottom < kScreenHeight;
+    if (!inside) {
+        for (const auto& [dx, dy] : pixels.points) PlotPixel(pen.x + dx, pen.baseline + dy, colour);
+        return;
+    }
+    std::uint8_t* origin = ActiveRow(pen.baseline) + pen.x;
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    for (int offset : pixels.offsets) origin[offset] = ink;
 }
 
 int LeftEdge(int x, int width, int horizontal) {
@@ -311,6 +359,9 @@ const StrokedFont* SelectedFont() {
 
 void ResetFonts() {
     for (auto& font : fonts) font.reset();
+    for (auto& sizes : glyphPixels) {
+        for (auto& glyphs : sizes) glyphs.fill(GlyphPixels{});
+    }
 }
 
 int RegisterBGIfont(const std::string& fontData) {
@@ -321,6 +372,7 @@ int RegisterBGIfont(const std::string& fontData) {
         return grInvalidFont;
     }
     fonts[number] = std::move(font);
+    for (auto& glyphs : glyphPixels[number]) glyphs.fill(GlyphPixels{});
     Graph().result = grOk;
     return number;
 }
@@ -354,7 +406,7 @@ void OutTextXY(int x, int y, const std::string& text) {
     for (char c : text) {
         const Glyph* glyph = GlyphOf(*font, c);
         if (!glyph) continue;
-        DrawGlyph(*font, *glyph, s, pen, g.colour);
+        DrawGlyph(PixelsOf(*font, *glyph, s), pen, g.colour);
         pen.x += Advance(*glyph, s);
     }
 }
