@@ -411,6 +411,13 @@ TEST_F(Renderer, FillDoesNotSlipThroughADiagonalWall) {
     EXPECT_EQ(Px(120, 180), 0);
     EXPECT_EQ(Px(150, 149), 6);
     EXPECT_EQ(Px(149, 150), 0);
+    // And from the other side: neither fill may reach past the wall.
+    SetFillStyle(SolidFill, 2);
+    FloodFill(120, 180, 1);
+    EXPECT_EQ(Px(101, 102), 2);
+    EXPECT_EQ(Px(149, 150), 2);
+    EXPECT_EQ(Px(150, 149), 6);
+    EXPECT_EQ(Px(199, 101), 6);
 }
 
 // A corridor that doubles back on itself, so the fill has to climb back up
@@ -623,7 +630,7 @@ TEST_F(Renderer, ImagesFromNowhereChangeNothing) {
     ImageBuffer real;
     GetImage(0, 0, 99, 99, real);
     real.resize(real.size() / 2);  // cut short: must not be read past its end
-    PutImage(200, 200, real, 0);
+    PutImage(201, 200, real, 0);  // where the card differs from its corner
     EXPECT_EQ(Page(0), before);
 }
 
