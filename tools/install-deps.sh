@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev hershey-fonts-data libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

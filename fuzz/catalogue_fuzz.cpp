@@ -1,0 +1,80 @@
+// A fuzzed catalogue, read by the two operations that rewrite it:
+// SortCatalogue, which must give a stable sort of its entries (cut to 21
+// characters) by their first two bytes, and a first start that finds the
+// catalogue of an earlier set-up, which must keep every entry and add the
+// default database once.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/data_files.h"
+#include "dos_text_model.h"
+#include "fuzz_folder.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kSortedEntryLength = 21;
+
+unsigned KeyByte(const std::string& entry, std::size_t at) {
+    return at < entry.size() ? static_cast<unsigned char>(entry[at]) : 0u;
+}
+
+std::vector<std::string> ExpectedSorted(const DosText& catalogue) {
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < catalogue.lines.size(); ++i) {
+        entries.push_back(catalogue.Line(i, kSortedEntryLength));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+        if (KeyByte(a, 0) != KeyByte(b, 0)) return KeyByte(a, 0) < KeyByte(b, 0);
+        return KeyByte(a, 1) < KeyByte(b, 1);
+    });
+    return entries;
+}
+
+void CheckSortCatalogue(const std::string& bytes, const DosText& catalogue) {
+    FreshWorkFolder();
+    WriteWorkFile(kCatalogueFileName, bytes);
+    SortCatalogue();
+    std::string sorted;
+    Require(ReadWorkFile(kCatalogueFileName, sorted), "sorting lost the catalogue");
+    Require(sorted == DosBytes(ExpectedSorted(catalogue)),
+            "catalogue sorted as " + Quoted(sorted));
+}
+
+// A catalogue that lists the default database already (in any case) is left
+// exactly as it was; otherwise it is rewritten with the default added last.
+std::string ExpectedAfterFirstStart(const std::string& bytes, const DosText& catalogue) {
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < catalogue.lines.size(); ++i) entries.push_back(catalogue.Line(i));
+    bool listed = std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
+        return SameIgnoringCase(entry, kDefaultDatabaseName);
+    });
+    if (listed) return bytes;
+    entries.push_back(kDefaultDatabaseName);
+    return DosBytes(entries);
+}
+
+void CheckFirstStart(const std::string& bytes, const DosText& catalogue) {
+    FreshWorkFolder();
+    WriteWorkFile(kCatalogueFileName, bytes);
+    ResetCurrentDatabase();
+    EnsureDataFiles();
+    Require(Current().currentFileName == kDefaultDatabaseName, "first start named no database");
+    std::string after;
+    Require(ReadWorkFile(kCatalogueFileName, after), "the first start lost the catalogue");
+    Require(after == ExpectedAfterFirstStart(bytes, catalogue),
+            "first start left the catalogue as " + Quoted(after));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    DosText catalogue = ModelDosText(bytes);
+    CheckSortCatalogue(bytes, catalogue);
+    CheckFirstStart(bytes, catalogue);
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "analysis_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <set>
+
+#include "database/conversions.h"
+#include "fuzz_folder.h"
+#include "picks/analyses.h"
+#include "picks/pick_labels.h"
+
+namespace {
+
+constexpr int kNumbers = kHighestCountedNumber;
+using Counts = std::array<long, kNumbers + 1>;  // index 1 to 60
+
+bool Counted(int value) { return value >= 1 && value <= kNumbers; }
+
+// The two-character fields after the date, up to the powerball field.
+std::vector<int> MainFieldsOf(const std::string& line, bool hasPowerball) {
+    std::vector<int> fields;
+    long end = static_cast<long>(line.size()) - (hasPowerball ? 2 : 0);
+    for (long start = 6; start + 2 <= end; start += 2) {
+        fields.push_back(TextToInt(line.substr(static_cast<std::size_t>(start), 2)));
+    }
+    return fields;
+}
+
+int PowerballOf(const std::string& line) {
+    return line.size() < 2 ? 0 : TextToInt(line.substr(line.size() - 2));
+}
+
+void RequirePermutation(const std::vector<int>& numbers, const std::string& what) {
+    std::vector<int> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    bool whole = sorted.size() == static_cast<std::size_t>(kNumbers);
+    for (std::size_t i = 0; whole && i < sorted.size(); ++i) whole = sorted[i] == int(i) + 1;
+    Require(whole, what + " is not an ordering of 1 to 60");
+}
+
+void RequireRankedBy(const std::vector<int>& numbers, const Counts& counts,
+                     const std::string& what) {
+    for (std::size_t i = 0; i + 1 < numbers.size(); ++i) {
+        long here = counts[numbers[i]], next = counts[numbers[i + 1]];
+        Require(here > next || (here == next && numbers[i] < numbers[i + 1]),
+                what + ": " + std::to_string(numbers[i]) + " ranked before " +
+                    std::to_string(numbers[i + 1]));
+    }
+}
+
+int CountedRange(const DatabaseHeader& header) {
+    return std::clamp<int>(header.highestNumber, 0, kNumbers);
+}
+
+struct PairCounts {
+    std::array<Counts, kNumbers + 1> rows{};
+    Counts powerballs{};
+};
+
+PairCounts CountPairs(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    PairCounts counts;
+    for (const std::string& whole : lines) {
+        if (!whole.empty() && whole[0] == 'M') continue;
+        std::string line = whole.substr(0, kTopPicksLineLength);
+        std::vector<int> fields = MainFieldsOf(line, header.hasPowerball);
+        for (std::size_t j = 0; j < fields.size(); ++j) {
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                if (j != k && Counted(fields[j]) && Counted(fields[k])) {
+                    ++counts.rows[fields[j]][fields[k]];
+                }
+            }
+        }
+        if (header.hasPowerball && Counted(PowerballOf(line))) ++counts.powerballs[PowerballOf(line)];
+    }
+    return counts;
+}
+
+// The lowest number of 1 to range with the highest count.
+int Strongest(const Counts& counts, int range) {
+    int best = 1;
+    for (int n = 2; n <= range; ++n) {
+        if (counts[n] > counts[best]) best = n;
+    }
+    return best;
+}
+
+void CheckStrongestPair(const std::vector<int>& picks, const PairCounts& counts, int range) {
+    Counts strength{};
+    for (int a = 1; a <= range; ++a) strength[a] = counts.rows[a][Strongest(counts.rows[a], range)];
+    int first = Strongest(strength, range);
+    Require(picks[0] == first, "top pick " + std::to_string(picks[0]) + ", strongest number " +
+                                   std::to_string(first));
+    int partner = Strongest(counts.rows[first], range);
+    if (picks.size() >= 2 && partner != first) {
+        Require(picks[1] == partner, "second top pick " + std::to_string(picks[1]) +
+                                         ", best partner " + std::to_string(partner));
+    }
+}
+
+}  // namespace
+
+void CheckMostFrequent(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    Counts mains{}, powerballs{};
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::string line = lines[i].substr(0, kMostFrequentLineLength);
+        for (int value : MainFieldsOf(line, header.hasPowerball)) {
+            if (Counted(value)) ++mains[value];
+        }
+        if (header.hasPowerball && Counted(PowerballOf(line))) ++powerballs[PowerballOf(line)];
+    }
+    PickResult result = RankMostFrequent(header, lines);
+    RequirePermutation(result.mainNumbers, "main ranking");
+    RequireRankedBy(result.mainNumbers, mains, "main ranking");
+    RequirePermutation(result.powerballNumbers, "powerball ranking");
+    if (header.hasPowerball) {
+        RequireRankedBy(result.powerballNumbers, powerballs, "powerball ranking");
+    } else {
+        for (int i = 0; i < kNumbers; ++i) {
+            Require(result.powerballNumbers[i] == i + 1, "powerballs ranked without a powerball");
+        }
+    }
+}
+
+void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    PickResult result = RankTopPicks(header, lines);
+    const std::vector<int>& picks = result.mainNumbers;
+    std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.ballCount, 0, kNumbers));
+    int range = CountedRange(header);
+    Require(picks.size() == wanted, "top picks gave " + std::to_string(picks.size()) + " numbers");
+    Require(std::set<int>(picks.begin(), picks.end()).size() == picks.size(),
+            "a number was picked twice");
+    for (int pick : picks) {
+        Require(Counted(pick), "pick " + std::to_string(pick) + " has no ball");
+        Require(range < int(wanted) || pick <= range,
+                "pick " + std::to_string(pick) + " above the highest number");
+    }
+    RequirePermutation(result.powerballNumbers, "powerball ranking");
+    if (range < 1 || wanted == 0) return;
+    PairCounts counts = CountPairs(header, lines);
+    CheckStrongestPair(picks, counts, range);
+    int powerball = header.hasPowerball ? Strongest(counts.powerballs, range) : 1;
+    Require(result.powerballNumbers[0] == powerball,
+            "powerball pick " + std::to_string(result.powerballNumbers[0]) + ", expected " +
+                std::to_string(powerball));
+}
+
+void CheckPickLabels(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    PickResult result = RankTopPicks(header, lines);
+    FillPickLabels(result);
+    const PickLabels& labels = Labels();
+    for (int k = 1; k <= kPickLabelCount; ++k) {
+        std::size_t at = static_cast<std::size_t>(k - 1);
+        int main = at < result.mainNumbers.size() ? result.mainNumbers[at] : k;
+        Require(labels.mainLabels[k] == std::to_string(main), "main label " + std::to_string(k));
+        int powerball = at < result.powerballNumbers.size() ? result.powerballNumbers[at] : k;
+        Require(labels.powerballLabels[k] == std::to_string(powerball),
+                "powerball label " + std::to_string(k));
+    }
+}

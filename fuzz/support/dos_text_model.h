@@ -1,0 +1,49 @@
+// An independent model of how a DOS text file reads, against which the fuzz
+// targets check the real readers: the bytes up to the first Ctrl-Z, split at
+// CR LF, LF or CR alone, with no empty line after a final line end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DosText {
+    std::vector<std::string> lines;
+
+    // Line `index` as a reader keeping at most maxChars characters sees it;
+    // past the last line, an empty line.
+    std::string Line(std::size_t index, int maxChars = 255) const;
+};
+
+DosText ModelDosText(const std::string& bytes);
+
+// An integer line: blanks (space, tab), an optional sign, digits, blanks,
+// and a value that fits 16 bits. False for anything else.
+bool ModelIntegerLine(const std::string& line, std::int16_t& value);
+
+// A name that may be opened: no '/', '\', ':' or NUL, not empty, "." or "..".
+bool ModelBareName(const std::string& name);
+
+bool SameIgnoringCase(const std::string& a, const std::string& b);
+
+// The bytes of the lines, each ended with CR LF.
+std::string DosBytes(const std::vector<std::string>& lines);
+
+// What the header lines of a database say, as far as they read.
+struct ModelHeader {
+    bool hasPowerball = false;
+    std::string lotteryName;
+    // Set when an integer line does not read: the reader must stop there
+    // with a run-time error.
+    bool badInteger = false;
+    std::int16_t ballCount = 0;
+    std::int16_t highestNumber = 0;
+    std::string state;
+    std::string oddsText;
+    std::size_t linesUsed = 0;  // header lines, the marker included
+};
+ModelHeader ModelDatabaseHeader(const DosText& text);
+
+// Prints a text with its control and high bytes escaped, for messages.
+std::string Quoted(const std::string& text);
