@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "graph.h"
 #include "host.h"
@@ -28,6 +29,10 @@ constexpr std::chrono::milliseconds kRefreshInterval{15};
 // A Delay that starts this far behind its running deadline starts afresh
 // (after a key wait or a long piece of work) instead of rushing to catch up.
 constexpr std::chrono::milliseconds kDeadlineSlack{100};
+// How often the waits read the window's events. Reading them costs several
+// calls to the display server; the program's waits poll every millisecond,
+// and a key answered within 5 ms is still at once to the user.
+constexpr std::chrono::milliseconds kEventReadInterval{5};
 
 struct SdlHostState {
     SDL_Window* window = nullptr;
@@ -37,6 +42,7 @@ struct SdlHostState {
     bool refreshPending = false;
     Clock::time_point lastPresent{};
     Clock::time_point deadline{};
+    Clock::time_point lastPump{};  // when window events were last read
     bool closeRequested = false;
 };
 
@@ -225,6 +231,7 @@ void HandlePendingEvents() {
     if (!sdl.window) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    sdl.lastPump = Clock::now();
     EndIfClosed();
 }
 
@@ -240,6 +247,7 @@ void WaitForEvents(int timeoutMs) {
         HandleEvent(event);
         while (SDL_PollEvent(&event)) HandleEvent(event);
     }
+    sdl.lastPump = Clock::now();
     EndIfClosed();
 }
 
@@ -291,7 +299,8 @@ void HostRefreshPage(int /*page*/, const std::uint8_t* pixels) {
 
 void HostPollKeys() {
     PresentPendingRefresh();
-    HandlePendingEvents();
+    if (Clock::now() - sdl.lastPump >= kEventReadInterval) HandlePendingEvents();
+    else EndIfClosed();
 }
 
 void HostWaitForKey() {
@@ -310,10 +319,14 @@ void HostDelay(int milliseconds) {
         PresentPendingRefresh();
         now = Clock::now();
         if (now >= sdl.deadline) break;
+        if (now - sdl.lastPump < kEventReadInterval) {
+            std::this_thread::sleep_until(std::min(sdl.deadline, sdl.lastPump + kEventReadInterval));
+            continue;
+        }
         auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(sdl.deadline - now).count();
         WaitForEvents(remaining > 0 ? static_cast<int>(remaining) : 1);
     }
-    HandlePendingEvents();
+    EndIfClosed();
 }
 
 std::uint32_t HostTimeOfDayMs() {
