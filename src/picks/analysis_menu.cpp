@@ -6,16 +6,13 @@
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
+#include "screen/menu_highlight.h"
 
 namespace {
 
 constexpr int kLeaveMenu = 0, kChooseMostFrequent = 1, kChooseTopPicks = 2;
 
-struct AnalysisMenuRow {
-    int boxTop, boxBottom, textRow;
-    const char* text;
-};
-constexpr AnalysisMenuRow AnalysisMenuRows[] = {
+constexpr HighlightRow AnalysisMenuRows[] = {
     {101, 146, 118, "Most Frequently Drawn Numbers"},
     {201, 246, 218, "The ZBR Top Picks"},
 };
@@ -41,24 +38,6 @@ void DrawAnalysisMenu(const std::string& databaseFile, const std::string& lotter
     SelectorFooter(databaseFile, lotteryName);
 }
 
-void DrawHighlight(const AnalysisMenuRow& row) {
-    for (int page : {1, 0}) {
-        SetActivePage(page);
-        SetLineStyle(0, 0, ThickWidth);
-        SetFillStyle(WideDotFill, 1);
-        SetColor(13);
-        Rectangle(40, row.boxTop, 600, row.boxBottom);
-        FloodFill(85, row.boxTop + 2, 13);
-        UseTriplexFont(4);
-        SetTextJustify(CenterText, CenterText);
-        SetColor(8);
-        OutTextXY(318, row.textRow - 1, row.text);
-        SetColor(15);
-        OutTextXY(320, row.textRow, row.text);
-        SetVisualPage(page);
-    }
-}
-
 // Up, Down, Enter and Esc; every other character is consumed. An arrow's
 // leading 0 is one of those others, so its scan code acts alone.
 char ReadMenuKey() {
@@ -72,18 +51,11 @@ char ReadMenuKey() {
 int ChooseAnalysis() {
     int choice = kChooseMostFrequent;
     for (;;) {
-        const AnalysisMenuRow& row = AnalysisMenuRows[choice - 1];
-        ImageBuffer under[2];
-        for (int page : {0, 1}) {
-            SetActivePage(page);
-            GetImage(38, row.boxTop - 2, 602, row.boxBottom + 2, under[page]);
-        }
+        const HighlightRow& row = AnalysisMenuRows[choice - 1];
+        UnderHighlight under = SaveUnderHighlight(row);
         DrawHighlight(row);
         char key = ReadMenuKey();
-        for (int page : {1, 0}) {
-            SetActivePage(page);
-            PutImage(38, row.boxTop - 2, under[page], 0);
-        }
+        RemoveHighlight(row, under);
         // With two items Up and Down both move to the other one.
         if (key == kScanUp || key == kScanDown) {
             choice = choice == kChooseMostFrequent ? kChooseTopPicks : kChooseMostFrequent;

@@ -6,42 +6,21 @@
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
+#include "screen/menu_highlight.h"
 
 namespace {
 
 ShellState shell;
 
-struct MainMenuRow {
-    const char* text;
-    int boxTop;
-    int boxBottom;
-    int textRow;
-};
-
-constexpr MainMenuRow MainMenuRows[] = {
-    {"Random Drawing (Quick Pick)", 61, 106, 78},
-    {"Draw Based On Current Database", 96, 141, 113},
-    {"Change Current Database File", 131, 176, 148},
-    {"Create A Lottery Database File", 166, 211, 183},
-    {"Edit A Lottery Database File", 201, 246, 218},
-    {"Delete A Lottery Database File", 236, 281, 254},
+constexpr HighlightRow MainMenuRows[] = {
+    {61, 106, 78, "Random Drawing (Quick Pick)"},
+    {96, 141, 113, "Draw Based On Current Database"},
+    {131, 176, 148, "Change Current Database File"},
+    {166, 211, 183, "Create A Lottery Database File"},
+    {201, 246, 218, "Edit A Lottery Database File"},
+    {236, 281, 254, "Delete A Lottery Database File"},
 };
 constexpr int kMainMenuItems = sizeof MainMenuRows / sizeof MainMenuRows[0];
-
-// The highlight is identical on both pages, so it stays steady while the
-// pages alternate.
-void DrawHighlight(const MainMenuRow& row) {
-    SetColor(13);
-    SetFillStyle(WideDotFill, 1);
-    Rectangle(40, row.boxTop, 600, row.boxBottom);
-    FloodFill(85, row.boxTop + 2, 13);
-    UseTriplexFont(4);
-    SetTextJustify(CenterText, CenterText);
-    SetColor(8);
-    OutTextXY(318, row.textRow - 1, row.text);
-    SetColor(15);
-    OutTextXY(320, row.textRow, row.text);
-}
 
 bool IsMenuKey(char key) {
     return key == kScanUp || key == kScanDown || key == kKeyEnter || key == kKeyEsc ||
@@ -83,26 +62,11 @@ void ChooseMainMenuItem() {
     SetFillStyle(WideDotFill, 1);
     shell.menuChoice = 1;
     for (;;) {
-        const MainMenuRow& row = MainMenuRows[shell.menuChoice - 1];
-        ImageBuffer onPage0, onPage1;
-        SetActivePage(0);
-        GetImage(38, row.boxTop - 2, 602, row.boxBottom + 2, onPage0);
-        SetActivePage(1);
-        GetImage(38, row.boxTop - 2, 602, row.boxBottom + 2, onPage1);
-
-        SetActivePage(1);
+        const HighlightRow& row = MainMenuRows[shell.menuChoice - 1];
+        UnderHighlight under = SaveUnderHighlight(row);
         DrawHighlight(row);
-        SetVisualPage(1);
-        SetActivePage(0);
-        DrawHighlight(row);
-        SetVisualPage(0);
-
         char key = ReadMenuKey();
-
-        SetActivePage(1);
-        PutImage(38, row.boxTop - 2, onPage1, 0);
-        SetActivePage(0);
-        PutImage(38, row.boxTop - 2, onPage0, 0);
+        RemoveHighlight(row, under);
 
         switch (key) {
             case kScanUp:
