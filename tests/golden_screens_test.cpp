@@ -166,7 +166,7 @@ TEST_P(GoldenScreenTest, MatchesItsImage) {
     ASSERT_TRUE(ReadPagePng(kGoldenFolder + "/" + shotName, golden, error))
         << error << "\n(tools/update-golden.sh makes the golden images)";
 
-    ScratchFolder folder;
+    TempDir folder;
     ScriptOptions options;
     options.directory = folder.path();
     options.clock = Screens().clock;
@@ -232,7 +232,7 @@ bool WriteRgbPng(const std::string& path, int width, int height, Colour colour) 
 }
 
 TEST(PagePngReader, GivesBackEveryColourIndexTheWriterStored) {
-    ScratchFolder folder;
+    TempDir folder;
     const std::string path = folder.path() + "/page.png";
     PageCapture page = EveryColourPage();
     ASSERT_TRUE(WritePagePng(path, page.data()));
@@ -245,7 +245,7 @@ TEST(PagePngReader, GivesBackEveryColourIndexTheWriterStored) {
 }
 
 TEST(PagePngReader, AColourOutsideThePaletteIsAnErrorNamingThePixel) {
-    ScratchFolder folder;
+    TempDir folder;
     const std::string path = folder.path() + "/off.png";
     // Black everywhere, then one pixel one step away from light grey.
     ASSERT_TRUE(WriteRgbPng(path, kScreenWidth, kScreenHeight, [](int x, int y) {
@@ -259,7 +259,7 @@ TEST(PagePngReader, AColourOutsideThePaletteIsAnErrorNamingThePixel) {
 }
 
 TEST(PagePngReader, AnImageOfAnotherSizeIsAnError) {
-    ScratchFolder folder;
+    TempDir folder;
     struct Size {
         int width, height;
     };
@@ -276,7 +276,7 @@ TEST(PagePngReader, AnImageOfAnotherSizeIsAnError) {
 }
 
 TEST(PagePngReader, AMissingOrDamagedFileIsAnError) {
-    ScratchFolder folder;
+    TempDir folder;
     PageCapture page = EveryColourPage();
     ASSERT_TRUE(WritePagePng(folder.path() + "/whole.png", page.data()));
     std::string bytes = folder.Read("whole.png");

@@ -66,7 +66,7 @@ std::string Database(bool powerball, const std::string& name, int balls, int hig
     return text + "\r\n";
 }
 
-ScriptRun Run(const ScratchFolder& folder, const std::string& script,
+ScriptRun Run(const TempDir& folder, const std::string& script,
               const std::string& clock = "12:00:00") {
     ScriptOptions options;
     options.directory = folder.path();
@@ -78,13 +78,13 @@ ScriptRun Run(const ScratchFolder& folder, const std::string& script,
     return run;
 }
 
-ScriptRun RunQuickPick(const ScratchFolder& folder, const std::string& script,
+ScriptRun RunQuickPick(const TempDir& folder, const std::string& script,
                        const std::string& clock = "12:00:00") {
     screen = ScreenUnderTest{};
     return Run(folder, script, clock);
 }
 
-ScriptRun RunAnalysisMenu(const ScratchFolder& folder, const std::string& script,
+ScriptRun RunAnalysisMenu(const TempDir& folder, const std::string& script,
                           const std::string& lotteryName = "Caller Lotto") {
     screen = ScreenUnderTest{};
     screen.analysis = true;
@@ -166,7 +166,7 @@ TEST(QuickPickScreen, EveryBallTotalUsesItsRowWithThePowerballLast) {
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balls << " balls" << (c.powerball ? " + powerball" : ""));
-        ScratchFolder folder;
+        TempDir folder;
         folder.Write(kDatabaseName, Database(c.powerball, "Row Lotto", c.balls, 20, "9,999", {}));
         ScriptRun run = RunQuickPick(folder, "Esc");
         EXPECT_EQ(run.exitCode, 0);
@@ -189,7 +189,7 @@ TEST(QuickPickScreen, EveryBallTotalUsesItsRowWithThePowerballLast) {
 }
 
 TEST(QuickPickScreen, TheBoxShowsTheNameAfterTheMarkerAndTheOddsAsStored) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Lone Star", 5, 45, "54,979,155", {}));
     ScriptRun run = RunQuickPick(folder, "Esc");
     EXPECT_TRUE(RestsAt(run, "Lone Star", 320, 97));
@@ -199,7 +199,7 @@ TEST(QuickPickScreen, TheBoxShowsTheNameAfterTheMarkerAndTheOddsAsStored) {
 }
 
 TEST(QuickPickScreen, TheBoxAndBallsStandOnBothPages) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Lone Star", 5, 45, "54,979,155", {}));
     ScriptRun run = RunQuickPick(folder, "shot0:q0.png shot1:q1.png Esc");
     ASSERT_EQ(run.shots.count("q0.png"), 1u);
@@ -229,7 +229,7 @@ std::vector<std::vector<Ball>> DrawsOf(const ScriptRun& run, std::size_t ballsPe
 }
 
 TEST(QuickPickScreen, EnterReplacesEveryBallAndOtherKeysChangeNothing) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Lone Star", 5, 45, "54,979,155", {}));
     ScriptRun run = RunQuickPick(folder, "\"x\" Space Left Enter Enter Esc");
     EXPECT_EQ(run.exitCode, 0);
@@ -246,7 +246,7 @@ TEST(QuickPickScreen, EnterReplacesEveryBallAndOtherKeysChangeNothing) {
 }
 
 TEST(QuickPickScreen, TheSameClockGivesTheSamePicks) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Lone Star", 6, 49, "13,983,816", {}));
     std::vector<Ball> first = FinishedBalls(RunQuickPick(folder, "Esc", "08:30:00"), 0);
     std::vector<Ball> again = FinishedBalls(RunQuickPick(folder, "Esc", "08:30:00"), 0);
@@ -257,7 +257,7 @@ TEST(QuickPickScreen, TheSameClockGivesTheSamePicks) {
 }
 
 TEST(QuickPickScreen, EveryDrawIsSeededFromTheClockOfItsOwnKeyPress) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Lone Star", 6, 49, "13,983,816", {}));
     ScriptRun soon = RunQuickPick(folder, "wait:2000 Enter Esc", "08:30:00");
     ScriptRun late = RunQuickPick(folder, "wait:5000 Enter Esc", "08:30:00");
@@ -271,7 +271,7 @@ TEST(QuickPickScreen, EveryDrawIsSeededFromTheClockOfItsOwnKeyPress) {
 }
 
 TEST(QuickPickScreen, TheSmallestRangeStillGivesDistinctBalls) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(false, "Tight Lotto", 4, 4, "1", {}));
     ScriptRun run = RunQuickPick(folder, "Enter Enter Enter Esc");
     std::vector<std::vector<Ball>> draws = DrawsOf(run, 4);
@@ -302,7 +302,7 @@ TEST(QuickPickScreen, HeadersThatCannotBeDrawnGetAMessageAndTheScreenReturnsAfte
     };
     for (const BadHeaderCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchFolder folder;
+        TempDir folder;
         folder.Write(kDatabaseName, Database(c.powerball, "Odd Lotto", c.balls, c.highest, "1", {}));
         ScriptRun run = RunQuickPick(folder, "\"x\"");
         EXPECT_EQ(run.exitCode, 0);
@@ -315,7 +315,7 @@ TEST(QuickPickScreen, HeadersThatCannotBeDrawnGetAMessageAndTheScreenReturnsAfte
 }
 
 TEST(QuickPickScreen, TheWidestRangesThatFitAreDrawnNormally) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(false, "Wide Lotto", 7, 99, "1", {}));
     ScriptRun run = RunQuickPick(folder, "Esc");
     EXPECT_EQ(FinishedBalls(run, 0).size(), 7u);
@@ -323,7 +323,7 @@ TEST(QuickPickScreen, TheWidestRangesThatFitAreDrawnNormally) {
 }
 
 TEST(QuickPickScreen, AMissingDatabaseIsReportedNotDrawn) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunQuickPick(folder, "Enter");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.scriptEndedWaiting);
@@ -354,7 +354,7 @@ std::vector<std::string> WorkedExampleDraws() {
 }
 
 TEST(AnalysisMenuScreen, UpAndDownWrapBetweenTheTwoItemsAndEscLeaves) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Menu Lotto", 4, 10, "210", {}));
     ScriptRun run = RunAnalysisMenu(folder, "Up Up Down Down \"x\" Space \"P\" \"H\" Esc");
     EXPECT_EQ(run.exitCode, 0);
@@ -368,7 +368,7 @@ TEST(AnalysisMenuScreen, UpAndDownWrapBetweenTheTwoItemsAndEscLeaves) {
 }
 
 TEST(AnalysisMenuScreen, TheHighlightBoxMovesAndIsErasedOnBothPages) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write(kDatabaseName, Database(true, "Menu Lotto", 4, 10, "210", {}));
     ScriptRun run = RunAnalysisMenu(
         folder, "shot0:one0.png shot1:one1.png Down shot0:two0.png shot1:two1.png Esc");
@@ -401,7 +401,7 @@ TEST(AnalysisResults, TheWorkedExampleThroughBothAnalysesOnTheFiveBallRow) {
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.title);
-        ScratchFolder folder;
+        TempDir folder;
         folder.Write(kDatabaseName,
                      Database(true, "Header Name", 4, 10, "210", WorkedExampleDraws()));
         ScriptRun run = RunAnalysisMenu(folder, c.script);
@@ -431,7 +431,7 @@ TEST(AnalysisResults, TheWorkedExampleThroughBothAnalysesOnTheFiveBallRow) {
 }
 
 TEST(AnalysisResults, SixBallsAndAPowerballFillTheSevenBallRow) {
-    ScratchFolder folder;
+    TempDir folder;
     std::vector<std::string> draws = {"010198" "010203040506" "44", "010298" "010203040506" "44"};
     folder.Write(kDatabaseName, Database(true, "Seven", 6, 45, "8,145,060", draws));
     ScriptRun run = RunAnalysisMenu(folder, "Enter Space Esc");
@@ -444,7 +444,7 @@ TEST(AnalysisResults, SixBallsAndAPowerballFillTheSevenBallRow) {
 }
 
 TEST(AnalysisResults, AMissingDatabaseDrawsNothingAndTheMenuComesBack) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunAnalysisMenu(folder, "Enter Down Enter Esc");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.scriptEndedWaiting);
@@ -469,7 +469,7 @@ TEST(AnalysisResults, TheFullestDatabaseIsShownAndALargerOneRefusedByBoth) {
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.title);
-        ScratchFolder folder;
+        TempDir folder;
         // 1749 draws and the template line: as much as a database holds.
         folder.Write(kDatabaseName, Database(true, "Full", 4, 10, "210", ManyDraws(1749)));
         ScriptRun full = RunAnalysisMenu(folder, c.script);
@@ -490,7 +490,7 @@ TEST(AnalysisResults, TheFullestDatabaseIsShownAndALargerOneRefusedByBoth) {
 TEST(AnalysisResults, BallTotalsWithoutARowGetTheQuickPickMessage) {
     for (const char* script : {"Enter Space Esc", "Down Enter Space Esc"}) {
         SCOPED_TRACE(script);
-        ScratchFolder folder;
+        TempDir folder;
         folder.Write(kDatabaseName, Database(true, "Big", 7, 45, "1", ManyDraws(3)));
         ScriptRun run = RunAnalysisMenu(folder, script);
         EXPECT_EQ(run.exitCode, 0);

@@ -40,7 +40,7 @@ std::int64_t ModifiedNs(const std::string& path) {
 }
 
 TEST(FirstStart, CreatesTheThreeFilesAndTheMenuNamesTheDefaultLottery) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunProgram(folder.path(), "Space shot0:m0.png shot1:m1.png Esc Space");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(folder.Read("ZBRDATA.ZBR"), "ST45$_5.ZBR\r\n");
@@ -80,7 +80,7 @@ TEST(FirstStart, CreatesTheThreeFilesAndTheMenuNamesTheDefaultLottery) {
 }
 
 TEST(FirstStart, ALaterStartChangesNoFile) {
-    ScratchFolder folder;
+    TempDir folder;
     ASSERT_EQ(RunProgram(folder.path(), "Space Esc Space").exitCode, 0);
     const char* names[] = {"ZBRDATA.ZBR", "CONTROL.ZBR", "ST45$_5.ZBR"};
     std::vector<std::string> before;
@@ -97,7 +97,7 @@ TEST(FirstStart, ALaterStartChangesNoFile) {
 }
 
 TEST(FirstStart, AMissingCurrentDatabaseEndsWithRuntimeError2NamingIt) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write("ZBRDATA.ZBR", "GONE.ZBR\r\n");
     testing::internal::CaptureStdout();
     ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
@@ -108,7 +108,7 @@ TEST(FirstStart, AMissingCurrentDatabaseEndsWithRuntimeError2NamingIt) {
 }
 
 TEST(FirstStart, ASettingsNameThatIsNotBareIsNeverOpened) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write("ZBRDATA.ZBR", "../ST45$_5.ZBR\r\n");
     folder.Write("ST45$_5.ZBR", kDefaultDatabase);
     testing::internal::CaptureStdout();
@@ -119,7 +119,7 @@ TEST(FirstStart, ASettingsNameThatIsNotBareIsNeverOpened) {
 }
 
 TEST(FirstStart, AFolderThatCannotHoldTheSettingsEndsWithAClearMessage) {
-    ScratchFolder folder;
+    TempDir folder;
     testing::internal::CaptureStdout();
     ScriptRun run = RunProgram(folder.path() + "/missing", "Space Esc Space");
     std::string out = testing::internal::GetCapturedStdout();
@@ -129,7 +129,7 @@ TEST(FirstStart, AFolderThatCannotHoldTheSettingsEndsWithAClearMessage) {
 }
 
 TEST(SplashScreen, ItsMessagesComeAtTheirTimesAndTheTitleAfterAbout5900ms) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
     std::vector<TextRecord> written = TextsNamed(run, "written by ...");
     ASSERT_FALSE(written.empty());
@@ -146,7 +146,7 @@ TEST(SplashScreen, ItsMessagesComeAtTheirTimesAndTheTitleAfterAbout5900ms) {
 }
 
 TEST(TitleScreen, KeysTypedDuringTheSplashEndItAfterOneFullBlinkCycle) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunProgram(folder.path(), "at:100 Space Esc Space");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<TextRecord> prompt = TextsNamed(run, "(Press Any Key to Continue)");
@@ -157,7 +157,7 @@ TEST(TitleScreen, KeysTypedDuringTheSplashEndItAfterOneFullBlinkCycle) {
 }
 
 TEST(TitleScreen, SpellsTheNameOnSevenBallsAndBlinksItsRulesAndPrompt) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunProgram(folder.path(), "shot0:t0.png shot1:t1.png Space Esc Space");
     ASSERT_EQ(run.shots.count("t0.png"), 1u);
     const PageCapture& page0 = run.shots.at("t0.png");
@@ -210,7 +210,7 @@ struct HighlightCase {
 class MainMenuHighlight : public testing::TestWithParam<HighlightCase> {};
 
 TEST_P(MainMenuHighlight, EndsOnTheExpectedItem) {
-    ScratchFolder folder;
+    TempDir folder;
     const HighlightCase& c = GetParam();
     ScriptRun run = RunProgram(folder.path(),
                                std::string(c.keys) + " shot0:m0.png shot1:m1.png Esc Space");
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HighlightCase{"Space Down \"?\"", 1}, HighlightCase{"Space Up \"/\"", 1}));
 
 TEST(MainMenu, EscShowsTheFarewellScreenAndAnExtendedKeyEndsTheProgram) {
-    ScratchFolder folder;
+    TempDir folder;
     ScriptRun run = RunProgram(folder.path(), "Space Down Esc shot0:bye.png Left");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.scriptEndedWaiting);
@@ -247,7 +247,7 @@ TEST(MainMenu, EscShowsTheFarewellScreenAndAnExtendedKeyEndsTheProgram) {
 }
 
 TEST(MainMenu, AnEmptyLotteryNameLeavesTheLeftOfTheFooterBlank) {
-    ScratchFolder folder;
+    TempDir folder;
     folder.Write("ZBRDATA.ZBR", "XX10_4.ZBR\r\n");
     folder.Write("XX10_4.ZBR", "$\r\n\r\n4\r\n10\r\nXX\r\n210\r\nMMDDYY__________\r\n");
     ScriptRun run = RunProgram(folder.path(), "Space shot0:m0.png shot1:m1.png Esc Space");
