@@ -15,6 +15,10 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 program=$(realpath "$program")  # it runs in folders of its own
+# In the sanitizer build the window's system libraries (D-Bus, the GL driver,
+# some loaded and unloaded again) leave allocations LeakSanitizer cannot even
+# name; the program's own code is leak-checked by the in-process tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work=$(mktemp -d /tmp/zanbora-window-XXXXXX)
 xvfb_pid=
