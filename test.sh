@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs the whole test suite: the normal
-# build, then the tests again under AddressSanitizer and UBSan.
+# build, the tests again under AddressSanitizer and UBSan, and a short pass
+# of the fuzz targets.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
@@ -15,3 +16,6 @@ cmake -S "$source_dir" -B "$source_dir/build-asan" -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$source_dir/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$source_dir/build-asan" --output-on-failure -j"$jobs"
+
+# A short pass of every fuzz target over its seed corpus; any finding fails.
+"$source_dir/tools/fuzz.sh" 10
