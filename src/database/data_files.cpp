@@ -1,6 +1,5 @@
 #include "database/data_files.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -23,17 +22,6 @@ CurrentDatabase current;
 // A first line this short is the powerball marker, never a lottery name.
 bool IsPowerballMarker(const std::string& firstLine) {
     return firstLine.size() < 2;
-}
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Writes a whole file through a safe replace. A file that cannot be created

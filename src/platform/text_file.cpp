@@ -51,16 +51,6 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (std::tolower(x) != std::tolower(y)) return false;
-    }
-    return true;
-}
-
 // The entry of the working directory that a bare name stands for: the exact
 // name when it is there, otherwise a name that differs only in case (as DOS
 // matches names). Empty when neither exists. Several case variants can only
@@ -220,6 +210,17 @@ void CloseAppended(TextFile& file) {
 }
 
 }  // namespace
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
+
 
 void RunError(int code, const std::string& what) {
     throw RunErrorException{code, "Runtime error " + std::to_string(code) + ": " + what};

@@ -44,6 +44,8 @@ void SetWorkingDirectory(const std::string& folder);
 const std::string& WorkingDirectory();
 
 bool IsBareFileName(const std::string& name);
+// File names compare as on DOS: letters without regard to case.
+bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 
 // Open for reading; false when the file is missing or cannot be opened.
 bool OpenTextFile(TextFile& file, const std::string& name);
