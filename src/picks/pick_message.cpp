@@ -21,10 +21,7 @@ void DrawShadowedLine(int row, const std::string& text) {
     UseTriplexFont(2);
     if (TextWidth(text) > kWidestLine) UseTriplexFont(1);
     SetTextJustify(CenterText, CenterText);
-    SetColor(8);
-    OutTextXY(320, row, text);
-    SetColor(15);
-    OutTextXY(322, row + 1, text);
+    DrawShadowedText(text, 320, row);
 }
 
 }  // namespace

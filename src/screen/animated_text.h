@@ -11,5 +11,9 @@ void RiseInText(const std::string& text, int row, int step, bool centred);
 void SlideInFromLeft(const std::string& text, int row, int step);
 void SlideInFromRight(const std::string& text, int row, int step);
 
+// The dark grey copy at (x, y) and the white copy 2 right and 1 down, in the
+// current font and justification.
+void DrawShadowedText(const std::string& text, int x, int y);
+
 // Empties every slot of the saved boxes of the fades.
 void ResetSavedImageSlots();

@@ -19,10 +19,6 @@ struct BuiltInItem {
 // GraphicsFailure with its name.
 void RegisterBuiltIns(const BuiltInItem* items, int count);
 
-// The dark grey copy at (x, y) and the white copy 2 right and 1 down, in the
-// current font and justification.
-void DrawShadowedText(const std::string& text, int x, int y);
-
 // One frame of a moving text on the active page: the saved band goes back
 // with its top-left corner at (bandX, bandY), then the shadowed text is drawn
 // at (x, y). Showing the page is the caller's step.
