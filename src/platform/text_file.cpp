@@ -209,6 +209,16 @@ void CloseAppended(TextFile& file) {
     if (!written) FailWrite(file);
 }
 
+// Hands an open stream to the file, which closes it from then on.
+void Attach(TextFile& file, TextFileMode mode, std::FILE* stream, const std::string& name,
+            const std::string& path) {
+    file.state = std::make_unique<TextFileState>();
+    file.state->mode = mode;
+    file.state->stream = stream;
+    file.state->name = name;
+    file.state->path = path;
+}
+
 }  // namespace
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
@@ -249,11 +259,7 @@ bool OpenTextFile(TextFile& file, const std::string& name) {
     if (entry.empty() || !IsRegularFile(PathOf(entry))) return false;
     std::FILE* stream = std::fopen(PathOf(entry).c_str(), "rb");
     if (!stream) return false;
-    file.state = std::make_unique<TextFileState>();
-    file.state->mode = TextFileMode::Reading;
-    file.state->stream = stream;
-    file.state->name = name;
-    file.state->path = PathOf(entry);
+    Attach(file, TextFileMode::Reading, stream, name, PathOf(entry));
     return true;
 }
 
@@ -297,11 +303,7 @@ bool CreateTextFile(TextFile& file, const std::string& name) {
         errno = reason;
         return false;
     }
-    file.state = std::make_unique<TextFileState>();
-    file.state->mode = TextFileMode::Replacing;
-    file.state->stream = stream;
-    file.state->name = name;
-    file.state->path = PathOf(entry);
+    Attach(file, TextFileMode::Replacing, stream, name, PathOf(entry));
     file.state->tempPath = tempPath;
     return true;
 }
@@ -321,11 +323,7 @@ bool AppendTextFile(TextFile& file, const std::string& name) {
     }
     std::FILE* stream = std::fopen(PathOf(entry).c_str(), "ab");
     if (!stream) return false;
-    file.state = std::make_unique<TextFileState>();
-    file.state->mode = TextFileMode::Appending;
-    file.state->stream = stream;
-    file.state->name = name;
-    file.state->path = PathOf(entry);
+    Attach(file, TextFileMode::Appending, stream, name, PathOf(entry));
     return true;
 }
 
