@@ -80,6 +80,21 @@ fi
 xdotool mousemove --window "$window" 20 20
 xdotool windowfocus "$window" 2>/dev/null
 
+# Waits up to N tenths of a second for the program to end; sets code to its
+# exit code, or leaves it empty when it is still running.
+wait_for_exit() {
+  code=
+  for _ in $(seq "$1"); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      code=$?
+      program_pid=
+      return
+    fi
+    sleep 0.1
+  done
+}
+
 press() {
   xdotool key --clearmodifiers "$1"
 }
@@ -105,16 +120,7 @@ press Escape       # leaves the menu for the farewell screen
 sleep 4
 press space        # ends the program
 
-code=
-for _ in $(seq 300); do
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    wait "$program_pid"
-    code=$?
-    program_pid=
-    break
-  fi
-  sleep 0.1
-done
+wait_for_exit 300
 if [ -z "$code" ]; then
   fail "the program did not end after Esc and a key"
 elif [ "$code" -ne 0 ]; then
@@ -133,16 +139,7 @@ program_pid=$!
 if timeout 20 xdotool search --sync --onlyvisible --name 'Zanbora' >/dev/null 2>&1; then
   sleep 2          # inside the splash screen
   kill -TERM "$program_pid"
-  code=
-  for _ in $(seq 50); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      wait "$program_pid"
-      code=$?
-      program_pid=
-      break
-    fi
-    sleep 0.1
-  done
+  wait_for_exit 50
   if [ -z "$code" ]; then
     fail "the program did not end within 5 seconds of closing"
   elif [ "$code" -ne 0 ]; then
