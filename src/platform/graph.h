@@ -12,6 +12,22 @@
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 350;
+// The screen's centre, (GetMaxX + 1) / 2 and (GetMaxY + 1) / 2.
+constexpr int kCentreX = kScreenWidth / 2;
+constexpr int kCentreY = kScreenHeight / 2;
+
+// The 16 colours of the screen by their usual names.
+enum Colour : int {
+    Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
+    DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
+};
+
+// Their RGB values (0xRRGGBB), the standard EGA palette. Hosts convert the
+// indexed pages with this table when they present or capture a page.
+constexpr std::uint32_t kPaletteRgb[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
 
 // Driver and mode numbers as the program asks for them.
 constexpr int VGA = 9;

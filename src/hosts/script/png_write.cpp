@@ -1,7 +1,6 @@
 // Page captures as PNG files, in the 16-colour palette of the screen.
 #include <png.h>
 
-#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -9,11 +8,6 @@
 #include "script_host.h"
 
 namespace {
-
-constexpr std::array<std::uint32_t, 16> kPaletteRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 std::vector<png_byte> RgbRow(const std::uint8_t* indexes) {
     std::vector<png_byte> row(kScreenWidth * 3);

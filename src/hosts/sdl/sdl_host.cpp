@@ -18,11 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::array<std::uint32_t, 16> kPaletteArgb = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
-};
-
 // Drawing straight onto the visible page is shown at most this often; a page
 // flip is always shown at once.
 constexpr std::chrono::milliseconds kRefreshInterval{15};
@@ -125,7 +120,7 @@ void Present() {
 }
 
 void Convert(const std::uint8_t* pixels) {
-    for (std::size_t i = 0; i < sdl.argb.size(); ++i) sdl.argb[i] = kPaletteArgb[pixels[i] & 15];
+    for (std::size_t i = 0; i < sdl.argb.size(); ++i) sdl.argb[i] = 0xFF000000u | kPaletteRgb[pixels[i] & 15];
 }
 
 void PresentPendingRefresh() {
