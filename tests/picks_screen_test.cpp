@@ -36,16 +36,13 @@ ScreenUnderTest screen;
 int RunScreen() {
     ResetGraphics();
     ResetSavedImageSlots();
-    ResetCurrentDatabase();
-    ResetPickLabels();
     try {
         AddBuiltInDrivers();
         StartGraphics();
-        Current().currentFileName = screen.fileName;
         if (screen.analysis) {
             AnalysisMenu(screen.fileName, screen.lotteryName);
         } else {
-            QuickPick();
+            QuickPick(screen.fileName);
         }
         CloseGraph();
         return 0;

@@ -295,9 +295,7 @@ TEST(TopPicks, HugeCountsAndWideRangesStayInBounds) {
 }
 
 TEST(PickLabelsFill, ResultsBecomeLabelsAndTheRestKeepTheirOwnNumbers) {
-    Labels().mainLabels[9] = "xx";
-    FillPickLabels(PickResult{{12, 7, 30, 1}, {5, 1}});
-    const PickLabels& labels = Labels();
+    PickLabels labels = PickLabelsOf(PickResult{{12, 7, 30, 1}, {5, 1}});
     EXPECT_EQ(labels.mainLabels[1], "12");
     EXPECT_EQ(labels.mainLabels[4], "1");
     EXPECT_EQ(labels.mainLabels[5], "5");

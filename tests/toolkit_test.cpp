@@ -21,6 +21,7 @@
 #include "screen/balls.h"
 #include "screen/builtin_data.h"
 #include "screen/frames.h"
+#include "screen/key_wait.h"
 #include "screen/graphics_start.h"
 #include "screen/toolkit_internal.h"
 #include "script_host.h"

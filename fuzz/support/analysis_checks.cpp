@@ -147,8 +147,7 @@ void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>&
 
 void CheckPickLabels(const DatabaseHeader& header, const std::vector<std::string>& lines) {
     PickResult result = RankTopPicks(header, lines);
-    FillPickLabels(result);
-    const PickLabels& labels = Labels();
+    PickLabels labels = PickLabelsOf(result);
     for (int k = 1; k <= kPickLabelCount; ++k) {
         std::size_t at = static_cast<std::size_t>(k - 1);
         int main = at < result.mainNumbers.size() ? result.mainNumbers[at] : k;

@@ -18,6 +18,6 @@ void CheckMostFrequent(const DatabaseHeader& header, const std::vector<std::stri
 // second its best partner; the powerball pick the most frequent powerball.
 void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines);
 
-// FillPickLabels with either result must give labels that are the numbers as
+// PickLabelsOf with either result must give labels that are the numbers as
 // text, the rest back to their own number.
 void CheckPickLabels(const DatabaseHeader& header, const std::vector<std::string>& lines);

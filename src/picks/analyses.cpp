@@ -202,9 +202,8 @@ PickResult RankTopPicks(const DatabaseHeader& header, const std::vector<std::str
                       NumbersOf(powerballs)};
 }
 
-void FillPickLabels(const PickResult& result) {
-    ResetPickLabels();
-    PickLabels& labels = Labels();
+PickLabels PickLabelsOf(const PickResult& result) {
+    PickLabels labels = NumberedPickLabels();
     std::size_t mains = std::min<std::size_t>(result.mainNumbers.size(), kPickLabelCount);
     for (std::size_t k = 0; k < mains; ++k) {
         labels.mainLabels[k + 1] = IntToText(result.mainNumbers[k]);
@@ -213,4 +212,5 @@ void FillPickLabels(const PickResult& result) {
     for (std::size_t k = 0; k < powerballs; ++k) {
         labels.powerballLabels[k + 1] = IntToText(result.powerballNumbers[k]);
     }
+    return labels;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "picks/pick_labels.h"
 
 // The tables hold one counter per number from 1 to 60.
 constexpr int kHighestCountedNumber = 60;
@@ -43,5 +44,6 @@ PickResult RankMostFrequent(const DatabaseHeader& header, const std::vector<std:
 // number at most once. The powerball pick is the most frequent powerball.
 PickResult RankTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines);
 
-// Resets PickLabels and writes a result into them.
-void FillPickLabels(const PickResult& result);
+// The labels of a result, in its order; labels the result leaves out are
+// their own numbers.
+PickLabels PickLabelsOf(const PickResult& result);

@@ -2,17 +2,17 @@
 
 #include "picks/analysis_screens.h"
 #include "platform/graph.h"
-#include "platform/keyboard.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
-#include "screen/menu_highlight.h"
+#include "screen/screen_opening.h"
+#include "screen/selector.h"
 
 namespace {
 
-constexpr int kLeaveMenu = 0, kChooseMostFrequent = 1, kChooseTopPicks = 2;
+constexpr int kChooseMostFrequent = 1, kChooseTopPicks = 2;
 
-constexpr HighlightRow AnalysisMenuRows[] = {
+constexpr SelectorRow AnalysisMenuRows[] = {
     {101, 146, 118, "Most Frequently Drawn Numbers"},
     {201, 246, 218, "The ZBR Top Picks"},
 };
@@ -21,16 +21,13 @@ constexpr int kItemDropRow = 120, kItemRiseRow = 220, kItemStep = 44;
 
 void DrawAnalysisMenu(const std::string& databaseFile, const std::string& lotteryName) {
     DrawPickerFrame(CloseDotFill);
-    for (int page : {1, 0}) {
-        SetActivePage(page);
+    DrawOnBothPages([] {
         SetTextJustify(CenterText, CenterText);
-        SetColor(14);
+        SetColor(Yellow);
         UseSmallFont(4);
-        OutTextXY(320, 299, "PRESS [ESC] TO EXIT");
-        SetVisualPage(page);
-    }
-    UseTriplexFont(4);
-    DropInText("Draw Based On Current Database", 45, 5, false);
+        OutTextXY(kCentreX, 299, "PRESS [ESC] TO EXIT");
+    });
+    DropInTitle("Draw Based On Current Database");
     UseTriplexFont(2);
     DropInText(AnalysisMenuRows[0].text, kItemDropRow, kItemStep, true);
     RiseInText(AnalysisMenuRows[1].text, kItemRiseRow, kItemStep, true);
@@ -38,34 +35,8 @@ void DrawAnalysisMenu(const std::string& databaseFile, const std::string& lotter
     SelectorFooter(databaseFile, lotteryName);
 }
 
-// Up, Down, Enter and Esc; every other character is consumed. An arrow's
-// leading 0 is one of those others, so its scan code acts alone.
-char ReadMenuKey() {
-    for (;;) {
-        WaitKeyFlipping();
-        char key = ReadKey();
-        if (key == kScanUp || key == kScanDown || key == kKeyEnter || key == kKeyEsc) return key;
-    }
-}
-
-int ChooseAnalysis() {
-    int choice = kChooseMostFrequent;
-    for (;;) {
-        const HighlightRow& row = AnalysisMenuRows[choice - 1];
-        UnderHighlight under = SaveUnderHighlight(row);
-        DrawHighlight(row);
-        char key = ReadMenuKey();
-        RemoveHighlight(row, under);
-        // With two items Up and Down both move to the other one.
-        if (key == kScanUp || key == kScanDown) {
-            choice = choice == kChooseMostFrequent ? kChooseTopPicks : kChooseMostFrequent;
-        } else if (key == kKeyEnter) {
-            return choice;
-        } else {
-            return kLeaveMenu;
-        }
-    }
-}
+// With two items Up and Down both move to the other one.
+int ChooseAnalysis() { return ChooseRow(MenuOf(AnalysisMenuRows, LightMagenta)); }
 
 }  // namespace
 
@@ -76,5 +47,5 @@ void AnalysisMenu(const std::string& databaseFile, const std::string& lotteryNam
         choice = ChooseAnalysis();
         if (choice == kChooseMostFrequent) MostFrequentNumbers(databaseFile, lotteryName);
         if (choice == kChooseTopPicks) TopPicks(databaseFile, lotteryName);
-    } while (choice != kLeaveMenu);
+    } while (choice != kSelectorLeft);
 }

@@ -5,18 +5,14 @@
 
 #include "database/data_files.h"
 #include "picks/analyses.h"
-#include "picks/pick_labels.h"
 #include "picks/pick_message.h"
 #include "picks/show_picks.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
-#include "screen/animated_text.h"
-#include "screen/frames.h"
-#include "screen/graphics_start.h"
+#include "screen/message_screen.h"
+#include "screen/screen_opening.h"
 
 namespace {
-
-constexpr int kTitleRow = 45, kTitleStep = 5;
 
 using Ranking = PickResult (*)(const DatabaseHeader&, const std::vector<std::string>&);
 
@@ -32,7 +28,6 @@ constexpr Analysis kTopPicks{"The ZBR Top Picks", kTopPicksLineLength, RankTopPi
 
 void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
                  const std::string& lotteryName) {
-    ResetPickLabels();
     AnalysisInput input;
     if (!ReadAnalysisInput(databaseFile, analysis.lineLength, input)) return;
     const DatabaseHeader& header = input.header;
@@ -43,15 +38,13 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
     }
     std::vector<std::string> problem = BallTotalProblem(header);
     if (!problem.empty()) {
-        ShowPickMessage(analysis.title, problem);
+        ShowMessageScreen(analysis.title, problem);
         return;
     }
 
-    FillPickLabels(analysis.rank(header, input.lines));
-    DrawScreenFrame(HatchFill);
-    UseTriplexFont(4);
-    DropInText(analysis.title, kTitleRow, kTitleStep, false);
-    ShowPicks(header.hasPowerball, header.ballCount, lotteryName, header.oddsText);
+    PickLabels labels = PickLabelsOf(analysis.rank(header, input.lines));
+    OpenScreen(HatchFill, analysis.title);
+    ShowPicks(header.hasPowerball, header.ballCount, lotteryName, header.oddsText, labels);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "database/data_files.h"
 
-// Each reads the database, ranks its numbers into PickLabels and shows the
+// Each reads the database, ranks its numbers into ball labels and shows the
 // result screen until a key is pressed. When the file cannot be opened it
 // returns at once without drawing anything.
 void MostFrequentNumbers(const std::string& databaseFile, const std::string& lotteryName);

@@ -4,6 +4,7 @@
 #include "screen/animated_text.h"
 #include "screen/balls.h"
 #include "screen/graphics_start.h"
+#include "screen/screen_opening.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ constexpr int kNameRow = 97, kOddsRow = 137, kSlideStep = 80;
 
 void DrawBoxOnActivePage() {
     SetLineStyle(0, 0, ThickWidth);
-    SetColor(13);
-    SetFillStyle(CloseDotFill, 1);
+    SetColor(LightMagenta);
+    SetFillStyle(CloseDotFill, Blue);
     Rectangle(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
-    FloodFill(kBoxLeft + 5, kBoxTop + 5, 13);
+    FloodFill(kBoxLeft + 5, kBoxTop + 5, LightMagenta);
 }
 
 }  // namespace
@@ -30,11 +31,7 @@ const BallRow* BallRowFor(int ballsShown) {
 int BallsShown(int mainBalls, bool hasPowerball) { return mainBalls + (hasPowerball ? 1 : 0); }
 
 void DrawResultBox(const std::string& lotteryName, const std::string& oddsText) {
-    for (int page : {1, 0}) {
-        SetActivePage(page);
-        DrawBoxOnActivePage();
-        SetVisualPage(page);
-    }
+    DrawOnBothPages(DrawBoxOnActivePage);
     UseTriplexFont(4);
     SlideInFromLeft(lotteryName, kNameRow, kSlideStep);
     SlideInFromRight("1 : " + oddsText, kOddsRow, kSlideStep);

@@ -2,17 +2,11 @@
 
 #include "database/conversions.h"
 
-namespace {
-
-PickLabels labels;
-
-}  // namespace
-
-PickLabels& Labels() { return labels; }
-
-void ResetPickLabels() {
+PickLabels NumberedPickLabels() {
+    PickLabels labels;
     for (int i = 1; i <= kPickLabelCount; ++i) {
         labels.mainLabels[i] = IntToText(i);
         labels.powerballLabels[i] = IntToText(i);
     }
+    return labels;
 }

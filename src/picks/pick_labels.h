@@ -1,5 +1,5 @@
 // The ball labels through which an analysis hands its numbers to the result
-// screen. They live for the whole run; each analysis overwrites them.
+// screen.
 #pragma once
 
 #include <array>
@@ -13,7 +13,5 @@ struct PickLabels {
     std::array<std::string, kPickLabelCount + 1> powerballLabels;
 };
 
-PickLabels& Labels();
-
-// Every label back to its own number ("1" to "60"), as a fresh start has.
-void ResetPickLabels();
+// Every label its own number ("1" to "60").
+PickLabels NumberedPickLabels();

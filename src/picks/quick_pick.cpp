@@ -11,14 +11,14 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
-#include "screen/animated_text.h"
 #include "screen/frames.h"
-#include "screen/graphics_start.h"
+#include "screen/key_wait.h"
+#include "screen/message_screen.h"
+#include "screen/screen_opening.h"
 
 namespace {
 
 constexpr const char* kQuickPickTitle = "Random Drawing (Quick Pick)";
-constexpr int kTitleRow = 45, kTitleStep = 5;
 // Two-character fields hold every number a draw line can store.
 constexpr int kLargestStorableNumber = 99;
 constexpr int kBandLeft = 1, kBandTop = 195, kBandRight = 639, kBandBottom = 265;
@@ -36,9 +36,7 @@ std::vector<std::string> DrawProblem(const DatabaseHeader& header) {
 }
 
 void BuildScreen(const DatabaseHeader& header, ImageBuffer& emptyBand) {
-    DrawScreenFrame(HatchFill);
-    UseTriplexFont(4);
-    DropInText(kQuickPickTitle, kTitleRow, kTitleStep, false);
+    OpenScreen(HatchFill, kQuickPickTitle);
     RedrawOrExitPrompt();
     DrawResultBox(header.lotteryName, header.oddsText);
     GetImage(kBandLeft, kBandTop, kBandRight, kBandBottom, emptyBand);
@@ -53,11 +51,7 @@ std::vector<std::string> LabelsOf(const std::vector<int>& numbers) {
 // Puts the empty band back on both pages, which erases the last balls, and
 // draws a new set.
 void DrawOnce(const DatabaseHeader& header, const ImageBuffer& emptyBand) {
-    for (int page : {1, 0}) {
-        SetActivePage(page);
-        PutImage(kBandLeft, kBandTop, emptyBand, 0);
-        SetVisualPage(page);
-    }
+    DrawOnBothPages([&] { PutImage(kBandLeft, kBandTop, emptyBand, 0); });
     // Seeding from the time of day before every draw makes a draw depend on
     // the moment of the key press alone.
     Randomize();
@@ -68,21 +62,16 @@ void DrawOnce(const DatabaseHeader& header, const ImageBuffer& emptyBand) {
 
 // Enter draws again and Esc leaves; every other character is ignored.
 bool WantsAnotherDraw() {
-    for (;;) {
-        WaitKeyFlipping();
-        char key = ReadKey();
-        if (key == kKeyEnter) return true;
-        if (key == kKeyEsc) return false;
-    }
+    constexpr char kDrawKeys[] = {kKeyEnter, kKeyEsc, 0};
+    return ReadListedKey(kDrawKeys) == kKeyEnter;
 }
 
 }  // namespace
 
-void QuickPick() {
-    const std::string& fileName = Current().currentFileName;
+void QuickPick(const std::string& databaseFile) {
     TextFile file;
-    if (!OpenTextFile(file, fileName)) {
-        ShowCannotOpen(kQuickPickTitle, fileName);
+    if (!OpenTextFile(file, databaseFile)) {
+        ShowCannotOpen(kQuickPickTitle, databaseFile);
         return;
     }
     DatabaseHeader header = ReadDatabaseHeader(file);
@@ -90,7 +79,7 @@ void QuickPick() {
 
     std::vector<std::string> problem = DrawProblem(header);
     if (!problem.empty()) {
-        ShowPickMessage(kQuickPickTitle, problem);
+        ShowMessageScreen(kQuickPickTitle, problem);
         return;
     }
 

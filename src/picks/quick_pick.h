@@ -1,4 +1,6 @@
 // Main-menu item 1: a random draw for the current database.
 #pragma once
 
-void QuickPick();
+#include <string>
+
+void QuickPick(const std::string& databaseFile);

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "picks/ball_row.h"
-#include "picks/pick_labels.h"
 #include "screen/frames.h"
+#include "screen/key_wait.h"
 
 void ShowPicks(bool hasPowerball, int mainBalls, const std::string& lotteryName,
-               const std::string& oddsText) {
+               const std::string& oddsText, const PickLabels& labels) {
     DrawResultBox(lotteryName, oddsText);
-    const PickLabels& labels = Labels();
     std::vector<std::string> mains;
     for (int k = 1; k <= mainBalls && k <= kPickLabelCount; ++k) mains.push_back(labels.mainLabels[k]);
     DrawBallRow(mains, hasPowerball ? &labels.powerballLabels[1] : nullptr);

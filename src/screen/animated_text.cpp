@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kShadowColour = 8;
-constexpr int kTextColour = 15;
-constexpr int kFadeInColours[] = {8, 7, 15};
-constexpr int kFadeOutColours[] = {7, 8, 0};
+constexpr int kShadowColour = DarkGray;
+constexpr int kTextColour = White;
+constexpr int kFadeInColours[] = {DarkGray, LightGray, White};
+constexpr int kFadeOutColours[] = {LightGray, DarkGray, Black};
 constexpr int kFadePauseMs = 70;
 
 // Half-height and half-width per character of the box a fade saves.

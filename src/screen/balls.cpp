@@ -13,12 +13,12 @@ struct BallStyle {
     int body, face, label, ring;
 };
 
-constexpr BallStyle kOrdinaryBall{7, 15, 8, 7};
-constexpr BallStyle kPowerball{4, 12, 15, 4};
+constexpr BallStyle kOrdinaryBall{LightGray, White, DarkGray, LightGray};
+constexpr BallStyle kPowerball{Red, LightRed, White, Red};
 
 constexpr int kGrowthSteps = 20;
 constexpr int kGrowthPauseMs = 25;
-constexpr int kNotchColour = 0;
+constexpr int kNotchColour = Black;
 
 // The label's font grows with the ball; before step 10 the ball is too small
 // to carry a label at all.

@@ -1,9 +1,8 @@
 // Screen frames, menu backgrounds, footers, prompts, key hints, the MORE
-// arrows and the waits that make the two pages blink.
+// arrows.
 #include "screen/frames.h"
 
 #include "platform/graph.h"
-#include "platform/keyboard.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
 
@@ -11,9 +10,8 @@ namespace {
 
 constexpr int kRuleLeft = 15;
 constexpr int kRuleRight = 620;
-constexpr int kPanelColour = 1;
-constexpr int kHintColour = 14;
-constexpr int kBlinkHalfMs = 400;
+constexpr int kPanelColour = Blue;
+constexpr int kHintColour = Yellow;
 
 // The colours of a rule on page 1 and on page 0; the two rules above the
 // panel swap colours between the pages, so they blink while a key is awaited.
@@ -33,14 +31,14 @@ struct FrameLayout {
     Box panel;  // pattern 0: the caller's pattern
 };
 
-constexpr FrameLayout ScreenFrameLayout{{{34, {5, 13}}, {44, {13, 5}}, {305, {5, 5}}},
+constexpr FrameLayout ScreenFrameLayout{{{34, {Magenta, LightMagenta}}, {44, {LightMagenta, Magenta}}, {305, {Magenta, Magenta}}},
                                         {15, 60, 620, 289, 20, 65, 0}};
-constexpr FrameLayout PickerFrameLayout{{{34, {5, 13}}, {44, {13, 5}}, {310, {5, 5}}},
+constexpr FrameLayout PickerFrameLayout{{{34, {Magenta, LightMagenta}}, {44, {LightMagenta, Magenta}}, {310, {Magenta, Magenta}}},
                                         {15, 60, 620, 289, 20, 65, 0}};
-constexpr FrameLayout MenuBackgroundLayout{{{24, {5, 13}}, {34, {13, 5}}, {310, {5, 5}}},
+constexpr FrameLayout MenuBackgroundLayout{{{24, {Magenta, LightMagenta}}, {34, {LightMagenta, Magenta}}, {310, {Magenta, Magenta}}},
                                            {15, 53, 620, 289, 20, 65, CloseDotFill}};
 
-constexpr int kEditorBoxColour = 13;
+constexpr int kEditorBoxColour = LightMagenta;
 constexpr Box EditorBoxes[] = {
     {30, 70, 400, 280, 35, 75, SolidFill},
     {415, 70, 605, 113, 420, 75, SolidFill},
@@ -71,7 +69,7 @@ constexpr int kPromptStep = 5;
 constexpr const char* kMoreLeft = "<< MORE";
 constexpr const char* kMoreRight = "MORE >>";
 constexpr int kMoreLeftX = 60, kMoreRightX = 580, kMoreY = 322;
-constexpr int kMoreColourOnPage[2] = {14, 8};
+constexpr int kMoreColourOnPage[2] = {Yellow, DarkGray};
 
 void DrawBox(const Box& box, int outline, int pattern) {
     SetColor(outline);
@@ -144,14 +142,14 @@ void DrawSelectorFooterPage(int upColour, int downColour, const std::string& fil
                             const std::string& lotteryName) {
     UseSmallFont(6);
     SetTextJustify(CenterText, CenterText);
-    SetColor(15);
+    SetColor(White);
     OutTextXY((GetMaxX() + 1) / 2, kFooterY, kSelectorHint);
     SetColor(upColour);
     OutTextXY(WordCentreInHint("[", "Up"), kFooterY, "Up");
     SetColor(downColour);
     OutTextXY(WordCentreInHint("[Up/", "Down"), kFooterY, "Down");
     UseSmallFont(5);
-    SetColor(9);
+    SetColor(LightBlue);
     SetTextJustify(RightText, CenterText);
     OutTextXY(kRuleRight, kFooterY, fileName);
     SetTextJustify(LeftText, CenterText);
@@ -180,7 +178,7 @@ void DrawListHints(bool editor) {
 void DrawMoreArrows(int page, bool eraseFirst, bool left, bool right) {
     SetActivePage(page);
     if (eraseFirst) {
-        SetColor(0);
+        SetColor(Black);
         OutTextXY(kMoreLeftX, kMoreY, kMoreLeft);
         OutTextXY(kMoreRightX, kMoreY, kMoreRight);
     }
@@ -195,16 +193,6 @@ void ShowMore(bool eraseFirst, bool left, bool right) {
     SetTextJustify(CenterText, CenterText);
     DrawMoreArrows(1, eraseFirst, left, right);
     DrawMoreArrows(0, eraseFirst, left, right);
-}
-
-// Waits up to one half of a blink with the keyboard polled every millisecond;
-// a key already waiting ends it before it starts.
-void WaitHalfFlip() {
-    if (KeyPressed()) return;
-    for (int ms = 0; ms < kBlinkHalfMs; ++ms) {
-        Delay(1);
-        if (KeyPressed()) return;
-    }
 }
 
 }  // namespace
@@ -235,11 +223,11 @@ void PressAnyKeyPrompt() {
     UseTriplexFont(1);
     SetTextJustify(CenterText, TopText);
     SetActivePage(1);
-    SetColor(8);
+    SetColor(DarkGray);
     OutTextXY((GetMaxX() + 1) / 2, kPromptRow, "(Press Any Key To Continue)");
     SetVisualPage(1);
     SetActivePage(0);
-    SetColor(13);
+    SetColor(LightMagenta);
     OutTextXY((GetMaxX() + 1) / 2, kPromptRow, "(Press Any Key To Continue)");
     SetVisualPage(0);
 }
@@ -263,26 +251,3 @@ void ShowMoreLeft() { ShowMore(true, true, false); }
 void ShowMoreRight() { ShowMore(true, false, true); }
 
 void ShowMoreBoth() { ShowMore(false, true, true); }
-
-// The keyboard is looked at only after a whole cycle, so even a key that is
-// already waiting lets both pages be seen once. Only one character is taken:
-// the scan code of an extended key stays for the next reader.
-void WaitKeyBlinking() {
-    do {
-        SetVisualPage(1);
-        Delay(kBlinkHalfMs);
-        SetVisualPage(0);
-        Delay(kBlinkHalfMs);
-    } while (!KeyPressed());
-    ReadKey();
-}
-
-void WaitKeyFlipping() {
-    for (;;) {
-        SetVisualPage(1);
-        WaitHalfFlip();
-        SetVisualPage(0);
-        WaitHalfFlip();
-        if (KeyPressed()) return;
-    }
-}

@@ -1,5 +1,4 @@
-// Screen frames, menu backgrounds, footers, prompts, key hints and the
-// blinking wait for a key.
+// Screen frames, menu backgrounds, footers, prompts and key hints.
 #pragma once
 
 #include <string>
@@ -18,9 +17,3 @@ void EditorKeyHints();
 void ShowMoreLeft();
 void ShowMoreRight();
 void ShowMoreBoth();
-void WaitKeyBlinking();
-
-// Shows page 1 and then page 0 for up to 400 ms each, polling the keyboard
-// every millisecond and ending a half at once when a key is waiting; repeats
-// until a key is waiting. The selectors and entry fields wait this way.
-void WaitKeyFlipping();

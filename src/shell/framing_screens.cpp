@@ -7,6 +7,8 @@
 #include "screen/balls.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
+#include "screen/key_wait.h"
+#include "screen/screen_opening.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr int kTitleBallRow = 145;
 
 void DrawOuterBorder() {
     SetLineStyle(0, 0, ThickWidth);
-    SetColor(1);
+    SetColor(Blue);
     Rectangle(1, 5, GetMaxX() - 5, GetMaxY() - 4);
 }
 
@@ -49,9 +51,9 @@ void TitleScreen() {
         DrawOuterBorder();
     }
     SetActivePage(1);
-    DrawTitleRules(13, 5);
+    DrawTitleRules(LightMagenta, Magenta);
     SetActivePage(0);
-    DrawTitleRules(5, 13);
+    DrawTitleRules(Magenta, LightMagenta);
 
     UseTriplexFont(4);
     DropInText("The", 65, 4, true);
@@ -71,20 +73,18 @@ void TitleScreen() {
 
     // The slide leaves page 1 active: the grey prompt goes there first.
     UseSansSerifFont(1);
-    SetColor(8);
+    SetColor(DarkGray);
     SetTextJustify(CenterText, CenterText);
-    OutTextXY(320, 320, "(Press Any Key to Continue)");
+    OutTextXY(kCentreX, 320, "(Press Any Key to Continue)");
     SetActivePage(0);
-    SetColor(13);
-    OutTextXY(320, 320, "(Press Any Key to Continue)");
+    SetColor(LightMagenta);
+    OutTextXY(kCentreX, 320, "(Press Any Key to Continue)");
 
     WaitKeyBlinking();
 }
 
 void ExitScreen() {
-    DrawScreenFrame(WideDotFill);
-    UseTriplexFont(4);
-    DropInText("The Zanbora", 45, 5, false);
+    OpenScreen(WideDotFill, "The Zanbora");
     UseTriplexFont(3);
     SlideInFromLeft("Thank you for using", 155, 80);
     SlideInFromRight("the Zanbora!", 185, 80);

@@ -9,10 +9,9 @@ namespace {
 // Runs the screen behind a menu choice; each returns when the user leaves it.
 // The screens of items 3 to 7 are not part of the program yet, so those
 // choices come straight back to a freshly drawn menu.
-void RunChosenScreen(int choice) {
-    const CurrentDatabase& current = Current();
+void RunChosenScreen(MenuChoice choice, const CurrentDatabase& current) {
     switch (choice) {
-        case 1: QuickPick(); break;
+        case 1: QuickPick(current.currentFileName); break;
         case 2: AnalysisMenu(current.currentFileName, current.currentLotteryName); break;
         default: break;
     }
@@ -21,10 +20,11 @@ void RunChosenScreen(int choice) {
 }  // namespace
 
 void RunMainMenu() {
+    MenuChoice choice;
     do {
-        DrawMainMenu();
-        ChooseMainMenuItem();
+        DrawMainMenu(Current().currentFileName, Current().currentLotteryName);
+        choice = ChooseMainMenuItem();
         ClearBothPages();
-        RunChosenScreen(Shell().menuChoice);
-    } while (Shell().menuChoice > 0);
+        RunChosenScreen(choice, Current());
+    } while (choice > kLeaveChoice);
 }

@@ -1,18 +1,17 @@
 // The main menu: its screen, its moving highlight and the choice it yields.
 #pragma once
 
-#include <cstdint>
+#include <string>
 
 // The item chosen in the main menu: 1 to 6 for the items in menu order,
-// 7 for help, 0 for leaving.
-struct ShellState {
-    std::int16_t menuChoice = 0;
-};
-ShellState& Shell();
-void ResetShell();
+// kHelpChoice for help, kLeaveChoice for leaving.
+using MenuChoice = int;
+constexpr MenuChoice kLeaveChoice = 0;
+constexpr MenuChoice kHelpChoice = 7;
 
-constexpr std::int16_t kHelpChoice = 7;
-
-void DrawMainMenu();
-void ChooseMainMenuItem();
+// Draws the menu with the current database's names in its footer.
+void DrawMainMenu(const std::string& currentFileName, const std::string& currentLotteryName);
+// Runs the highlight from item 1 and returns the choice, with the highlight
+// removed from both pages.
+MenuChoice ChooseMainMenuItem();
 void RunMainMenu();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "database/data_files.h"
-#include "picks/pick_labels.h"
 #include "platform/graph.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -23,8 +22,6 @@ void ResetProgramState() {
     ResetKeyboard();
     ResetSavedImageSlots();
     ResetCurrentDatabase();
-    ResetPickLabels();
-    ResetShell();
 }
 
 void ReportLine(const std::string& line) {
