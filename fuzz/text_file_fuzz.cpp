@@ -40,7 +40,7 @@ struct Reader {
     // nothing is read after it.
     bool IntegerLine() {
         std::int16_t expected = 0;
-        bool valid = ModelIntegerLine(model.Line(next), expected);
+        bool valid = ModelIntegerLine(model.WholeLine(next), expected);
         try {
             std::int16_t got = ReadIntegerLine(file);
             Require(valid, "integer line " + Quoted(model.Line(next)) + " accepted" + Where());

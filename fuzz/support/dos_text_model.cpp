@@ -9,6 +9,10 @@ std::string DosText::Line(std::size_t index, int maxChars) const {
     return lines[index].substr(0, keep);
 }
 
+std::string DosText::WholeLine(std::size_t index) const {
+    return index < lines.size() ? lines[index] : std::string();
+}
+
 DosText ModelDosText(const std::string& bytes) {
     std::string text = bytes.substr(0, bytes.find('\x1a'));
     DosText model;
@@ -79,8 +83,8 @@ ModelHeader ModelDatabaseHeader(const DosText& text) {
     std::string first = text.Line(at++);
     header.hasPowerball = first.size() < 2;
     header.lotteryName = header.hasPowerball ? text.Line(at++) : first;
-    if (!ModelIntegerLine(text.Line(at++), header.ballCount) ||
-        !ModelIntegerLine(text.Line(at++), header.highestNumber)) {
+    if (!ModelIntegerLine(text.WholeLine(at++), header.ballCount) ||
+        !ModelIntegerLine(text.WholeLine(at++), header.highestNumber)) {
         header.badInteger = true;
         header.linesUsed = at;
         return header;

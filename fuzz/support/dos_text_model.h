@@ -14,6 +14,9 @@ struct DosText {
     // Line `index` as a reader keeping at most maxChars characters sees it;
     // past the last line, an empty line.
     std::string Line(std::size_t index, int maxChars = 255) const;
+    // Line `index` in full, as an integer line is read: its length has no
+    // limit. Past the last line, an empty line.
+    std::string WholeLine(std::size_t index) const;
 };
 
 DosText ModelDosText(const std::string& bytes);
