@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/text_file.h"
 
@@ -18,15 +17,6 @@ struct DatabaseHeader {
     std::int16_t highestNumber = 0;
     std::string state;
     std::string oddsText;
-};
-
-using DrawRecord = std::string;
-
-struct LotteryDatabase {
-    std::string fileName;
-    DatabaseHeader header;
-    std::vector<DrawRecord> records;
-    std::string templateLine;
 };
 
 // The current database, held for the whole run.

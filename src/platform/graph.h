@@ -84,7 +84,6 @@ int GetMaxX();
 int GetMaxY();
 
 void SetColor(int colour);
-int GetColor();
 void SetLineStyle(int style, unsigned pattern, int thickness);
 void SetFillStyle(int pattern, int colour);
 

@@ -105,7 +105,6 @@ int GetMaxX() { return kScreenWidth - 1; }
 int GetMaxY() { return kScreenHeight - 1; }
 
 void SetColor(int colour) { state.colour = colour & 15; }
-int GetColor() { return state.colour; }
 
 void SetLineStyle(int /*style*/, unsigned /*pattern*/, int thickness) {
     state.lineThickness = thickness == ThickWidth ? ThickWidth : NormWidth;
