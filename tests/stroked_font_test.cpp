@@ -248,6 +248,58 @@ TEST_F(StrokedFontTest, HeightDepthAndCapitalWidthFollowTheFontTable) {
     }
 }
 
+// The box of the font table at one size, in whole pixels, halves rounded up.
+int ScaledToSize(int pixelsAtSizeFour, int size) {
+    constexpr int kNum[] = {3, 2, 3, 1, 4, 5, 2, 5, 3, 4};
+    constexpr int kDen[] = {5, 3, 4, 1, 3, 3, 1, 2, 1, 1};
+    return (2 * pixelsAtSizeFour * kNum[size - 1] + kDen[size - 1]) / (2 * kDen[size - 1]);
+}
+
+// The toolkit saves and restores fixed boxes around texts, so no glyph may
+// reach above the height or below the depth of its font, not even the
+// brackets, braces and the bar that the fonts draw taller than the capitals.
+TEST_F(StrokedFontTest, EveryGlyphStaysInsideTheBoxOfItsFontAtEverySize) {
+    const int x = 100, y = 30;  // the top of the box
+    SetTextJustify(LeftText, TopText);
+    for (const FontDesign& d : kDesigns) {
+        for (int size = 1; size <= 10; ++size) {
+            SetTextStyle(d.font, 0, size);
+            const int height = ScaledToSize(static_cast<int>(d.height), size);
+            const int depth = ScaledToSize(static_cast<int>(d.depth), size);
+            ASSERT_EQ(TextHeight("H"), height + depth) << d.name << " size " << size;
+            int tallest = y + height, deepest = y + height;
+            for (int c = 32; c <= 126; ++c) {
+                const std::string glyph(1, static_cast<char>(c));
+                InkBox ink = Drawn(x, y, glyph);
+                if (ink.empty()) continue;
+                EXPECT_GE(ink.top, y) << d.name << " size " << size << " '" << glyph << "'";
+                EXPECT_LE(ink.bottom, y + height + depth) << d.name << " size " << size << " '" << glyph << "'";
+                tallest = std::min(tallest, ink.top);
+                deepest = std::max(deepest, ink.bottom);
+            }
+            // The box is used, not just respected: the tallest glyphs reach
+            // its top and the deepest its foot.
+            EXPECT_EQ(tallest, y) << d.name << " size " << size;
+            EXPECT_EQ(deepest, y + height + depth) << d.name << " size " << size;
+        }
+    }
+}
+
+// The capitals keep their height when the taller glyphs are fitted: the
+// brackets and the bar end level with the top of 'H'.
+TEST_F(StrokedFontTest, TallGlyphsEndLevelWithTheCapitals) {
+    SetTextJustify(LeftText, BottomText);
+    for (const FontDesign& d : kDesigns) {
+        for (int size : {1, 4, 10}) {
+            SetTextStyle(d.font, 0, size);
+            const int capitalTop = Drawn(100, 200, "H").top;
+            for (const char* glyph : {"(", ")", "[", "]", "{", "}", "|"}) {
+                EXPECT_EQ(Drawn(100, 200, glyph).top, capitalTop) << d.name << " size " << size << " " << glyph;
+            }
+        }
+    }
+}
+
 TEST_F(StrokedFontTest, SizesOutsideOneToTenAreClamped) {
     const std::string text = "Lottery";
     SetTextStyle(TriplexFont, 0, 1);

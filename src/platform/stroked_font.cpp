@@ -66,6 +66,8 @@ struct Vertex {
 struct Glyph {
     int left = 0, right = 0;
     std::vector<Vertex> path;
+    bool inked = false;        // has at least one vertex
+    int top = 0, bottom = 0;   // lowest and highest y of the vertices
 };
 
 struct StrokedFont {
@@ -81,6 +83,7 @@ std::array<std::optional<StrokedFont>, kFontSlots> fonts;
 struct Scale {
     Ratio across, up, down;
     int height, depth;
+    Ratio fitUp, fitDown;  // pixels per glyph unit of the box's height and depth
 };
 
 // Halves are rounded away from zero, so a glyph and its mirror image round
@@ -102,6 +105,8 @@ Scale ScaleFor(const StrokedFont& font, int number, int size) {
     s.down = Times({design.depth, font.descent}, sized);
     s.height = RoundRatio(design.height, sized);
     s.depth = RoundRatio(design.depth, sized);
+    s.fitUp = Times({design.height, 1}, sized);
+    s.fitDown = Times({design.depth, 1}, sized);
     return s;
 }
 
@@ -208,29 +213,28 @@ bool ParseRecord(const std::vector<std::string_view>& lines, std::size_t& at, Gl
 
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// The lowest and highest y of a glyph's vertices, or false when it has none.
-bool VerticalExtent(const Glyph& glyph, int& top, int& bottom) {
-    bool any = false;
+// Records the lowest and highest y of the glyph's vertices.
+void MeasureGlyph(Glyph& glyph) {
     for (const Vertex& v : glyph.path) {
         if (v.penUp) continue;
-        top = any ? std::min(top, v.y) : v.y;
-        bottom = any ? std::max(bottom, v.y) : v.y;
-        any = true;
+        glyph.top = glyph.inked ? std::min(glyph.top, v.y) : v.y;
+        glyph.bottom = glyph.inked ? std::max(glyph.bottom, v.y) : v.y;
+        glyph.inked = true;
     }
-    return any;
 }
 
 // The baseline, capital height and descent come from the glyphs themselves:
 // the top and foot of 'H' and the lowest foot of 'g' and 'p'.
 bool MeasureFont(StrokedFont& font) {
-    int top = 0, bottom = 0;
-    if (!VerticalExtent(font.glyphs['H' - kFirstGlyph], top, bottom)) return false;
-    font.baseline = bottom;
-    font.capHeight = bottom - top;
-    int foot = bottom;
+    for (Glyph& glyph : font.glyphs) MeasureGlyph(glyph);
+    const Glyph& capital = font.glyphs['H' - kFirstGlyph];
+    if (!capital.inked) return false;
+    font.baseline = capital.bottom;
+    font.capHeight = capital.bottom - capital.top;
+    int foot = capital.bottom;
     for (char c : {'g', 'p'}) {
-        int gTop = 0, gBottom = 0;
-        if (VerticalExtent(font.glyphs[c - kFirstGlyph], gTop, gBottom)) foot = std::max(foot, gBottom);
+        const Glyph& descender = font.glyphs[c - kFirstGlyph];
+        if (descender.inked) foot = std::max(foot, descender.bottom);
     }
     font.descent = foot - font.baseline;
     return font.capHeight > 0 && font.descent > 0;
@@ -265,9 +269,29 @@ struct Pen {
     int x, baseline;
 };
 
-int VertexY(const StrokedFont& font, const Scale& s, int y) {
+// The vertical factors of one glyph. The capitals fill the height above the
+// baseline and 'g' and 'p' the depth below it; a glyph that reaches higher or
+// lower (brackets, braces, the bar, the slash) is pressed into the same box,
+// because the toolkit saves and restores fixed boxes around texts and a
+// stroke outside the box would stay behind on the screen. The glyph's own
+// extreme then lands exactly on the edge of the box, and rounding, being the
+// same monotonic rule for every vertex, keeps every other vertex inside.
+struct GlyphScale {
+    Ratio up, down;
+};
+
+GlyphScale GlyphScaleFor(const StrokedFont& font, const Glyph& glyph, const Scale& s) {
+    GlyphScale g{s.up, s.down};
+    const int above = font.baseline - glyph.top;
+    const int below = glyph.bottom - font.baseline;
+    if (glyph.inked && above > font.capHeight) g.up = {s.fitUp.num, s.fitUp.den * above};
+    if (glyph.inked && below > font.descent) g.down = {s.fitDown.num, s.fitDown.den * below};
+    return g;
+}
+
+int VertexY(const StrokedFont& font, const GlyphScale& g, int y) {
     int below = y - font.baseline;
-    return below < 0 ? RoundRatio(below, s.up) : RoundRatio(below, s.down);
+    return below < 0 ? RoundRatio(below, g.up) : RoundRatio(below, g.down);
 }
 
 // A glyph at one size as the pixels its strokes cover, relative to its pen
@@ -287,6 +311,7 @@ std::array<std::array<std::array<GlyphPixels, kGlyphCount>, kSizes>, kFontSlots>
 void BuildGlyphPixels(const StrokedFont& font, const Glyph& glyph, const Scale& s,
                       GlyphPixels& cached) {
     std::vector<std::pair<int, int>>& points = cached.points;
+    const GlyphScale vertical = GlyphScaleFor(font, glyph, s);
     bool down = false;
     int lastX = 0, lastY = 0;
     for (const Vertex& v : glyph.path) {
@@ -295,7 +320,7 @@ void BuildGlyphPixels(const StrokedFont& font, const Glyph& glyph, const Scale& 
             continue;
         }
         const int x = RoundRatio(v.x - glyph.left, s.across);
-        const int y = VertexY(font, s, v.y);
+        const int y = VertexY(font, vertical, v.y);
         const int fromX = down ? lastX : x, fromY = down ? lastY : y;
         ForEachLinePixel(x - fromX, y - fromY,
                          [&](int dx, int dy) { points.emplace_back(fromX + dx, fromY + dy); });
