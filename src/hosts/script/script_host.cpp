@@ -28,6 +28,7 @@ struct ScriptHostState {
     bool endedWaiting = false;
     bool shotFailed = false;
     ScriptRun* run = nullptr;
+    std::function<void(const FrameRecord&)> onPageShown;
 };
 
 ScriptHostState host;
@@ -122,6 +123,7 @@ void HostShowPage(int page, const std::uint8_t* pixels) {
     if (!host.run) return;
     host.run->frames.push_back(FrameRecord{host.now, page, PageHash(pixels)});
     ++host.run->pagesShown;
+    if (host.onPageShown) host.onPageShown(host.run->frames.back());
 }
 
 void HostRefreshPage(int /*page*/, const std::uint8_t* /*pixels*/) { NoteReads(); }
@@ -224,6 +226,7 @@ ScriptRun RunScripted(const ScriptOptions& options, ProgramEntry entry) {
     host.idleLimitMs = static_cast<std::uint64_t>(options.idleLimitSeconds < 0 ? 0 : options.idleLimitSeconds) * 1000;
     host.shotsDirectory = options.shotsDirectory;
     host.run = &run;
+    host.onPageShown = options.onPageShown;
     ResetGraphics();
     ResetKeyboard();
     SetWorkingDirectory(options.directory);

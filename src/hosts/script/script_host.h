@@ -2,10 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct FrameRecord {
+    std::uint64_t ms;
+    int page;
+    std::uint64_t hash;
+};
 
 struct ScriptOptions {
     std::string directory = ".";  // the program's working directory
@@ -14,12 +21,10 @@ struct ScriptOptions {
     int idleLimitSeconds = 600;
     std::vector<std::pair<char, std::string>> drives;  // installer drive table
     std::string script;  // the script text
-};
-
-struct FrameRecord {
-    std::uint64_t ms;
-    int page;
-    std::uint64_t hash;
+    // In-process runs only: called each time a page is shown, after it is
+    // logged, so that a test can look at both pages between two steps of a
+    // drawing (the platform's PagePixels). The runner never sets it.
+    std::function<void(const FrameRecord&)> onPageShown;
 };
 
 struct TextRecord {
