@@ -16,10 +16,7 @@ constexpr int kTableSize = kHighestCountedNumber;
 constexpr int kFirstFieldIndex = 6;
 constexpr int kFieldWidth = 2;
 
-// Counters are wider than a line list of 1750 draws could ever need, and
-// stop at their maximum instead of wrapping, so no input can turn a large
-// count into a small one.
-using Count = std::int32_t;
+using Count = AnalysisCount;
 
 void CountOnce(Count& count) {
     if (count < std::numeric_limits<Count>::max()) ++count;
@@ -84,10 +81,10 @@ std::vector<int> MainFields(const std::string& line, bool hasPowerball) {
     return fields;
 }
 
-void CountPowerball(const std::string& line, TallyTable& powerballs) {
+void CountPowerball(const std::string& line, NumberCounts& powerballs) {
     if (line.size() < static_cast<std::size_t>(kFieldWidth)) return;
     int value = FieldValue(line, static_cast<int>(line.size()) - kFieldWidth);
-    if (HasCounter(value)) CountOnce(powerballs[value - 1].count);
+    if (HasCounter(value)) CountOnce(powerballs[value]);
 }
 
 std::vector<int> NumbersOf(const TallyTable& table) {
@@ -96,31 +93,40 @@ std::vector<int> NumbersOf(const TallyTable& table) {
     return numbers;
 }
 
-// The pair table: row a, entry b counts the lines that hold both a and b.
-// Before the rows are ranked, entry b of every row stands for partner b.
-struct PairTable {
-    std::array<TallyTable, kTableSize> rows;
-    PairTable() { rows.fill(NumberedTallies()); }
-};
+// The counters of numbers 1 to 60, each still paired with its own number.
+TallyTable TalliesOf(const NumberCounts& counts) {
+    TallyTable table = NumberedTallies();
+    for (int i = 0; i < kTableSize; ++i) table[i].count = counts[i + 1];
+    return table;
+}
 
 // Every ordered pair of different positions counts, so a number standing
 // twice in one line counts as its own partner.
-void CountPairs(const std::vector<int>& fields, PairTable& pairs) {
+void CountPairsOfFields(const std::vector<int>& fields, PairCounts& counts) {
     for (std::size_t j = 0; j < fields.size(); ++j) {
         if (!HasCounter(fields[j])) continue;
-        TallyTable& row = pairs.rows[fields[j] - 1];
+        NumberCounts& row = counts.pairs[fields[j]];
         for (std::size_t k = 0; k < fields.size(); ++k) {
-            if (j != k && HasCounter(fields[k])) CountOnce(row[fields[k] - 1].count);
+            if (j != k && HasCounter(fields[k])) CountOnce(row[fields[k]]);
         }
     }
 }
 
-std::vector<Strength> RankedStrengths(PairTable& pairs, int highest) {
+// The first number from 1 to highest with the highest count: the partner
+// that a stable ranking of the row would put first.
+Tally BestOf(const NumberCounts& row, int highest) {
+    Tally best{row[1], 1};
+    for (int b = 2; b <= highest; ++b) {
+        if (row[b] > best.count) best = Tally{row[b], b};
+    }
+    return best;
+}
+
+std::vector<Strength> RankedStrengths(const PairCounts& counts, int highest) {
     std::vector<Strength> strengths;
     for (int a = 1; a <= highest; ++a) {
-        TallyTable& row = pairs.rows[a - 1];
-        BubbleRank(row.data(), highest);
-        strengths.push_back(Strength{row[0].count, a, row[0].number});
+        Tally best = BestOf(counts.pairs[a], highest);
+        strengths.push_back(Strength{best.count, a, best.number});
     }
     BubbleRank(strengths.data(), highest);
     return strengths;
@@ -168,38 +174,56 @@ int CountedRange(int highestNumber) { return std::clamp(highestNumber, 0, kTable
 
 }  // namespace
 
-PickResult RankMostFrequent(const DatabaseHeader& header, const std::vector<std::string>& lines) {
-    TallyTable mains = NumberedTallies();
-    TallyTable powerballs = NumberedTallies();
-    // The file's last line is the template line, whatever it holds.
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        std::string line = Clipped(lines[i], kMostFrequentLineLength);
-        for (int value : MainFields(line, header.hasPowerball)) {
-            if (HasCounter(value)) CountOnce(mains[value - 1].count);
-        }
-        if (header.hasPowerball) CountPowerball(line, powerballs);
+void CountFrequencies(const DatabaseHeader& header, const std::string& line, FrequencyCounts& counts) {
+    std::string clipped = Clipped(line, kMostFrequentLineLength);
+    for (int value : MainFields(clipped, header.hasPowerball)) {
+        if (HasCounter(value)) CountOnce(counts.mains[value]);
     }
+    if (header.hasPowerball) CountPowerball(clipped, counts.powerballs);
+}
+
+PickResult RankFrequencies(const DatabaseHeader& header, const FrequencyCounts& counts) {
+    TallyTable mains = TalliesOf(counts.mains);
+    TallyTable powerballs = NumberedTallies();
     BubbleRank(mains.data(), kTableSize);
-    if (header.hasPowerball) BubbleRank(powerballs.data(), kTableSize);
+    if (header.hasPowerball) {
+        powerballs = TalliesOf(counts.powerballs);
+        BubbleRank(powerballs.data(), kTableSize);
+    }
     return PickResult{NumbersOf(mains), NumbersOf(powerballs)};
 }
 
-PickResult RankTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines) {
-    int highest = CountedRange(header.highestNumber);
-    PairTable pairs;
-    TallyTable powerballs = NumberedTallies();
-    for (const std::string& whole : lines) {
-        if (!whole.empty() && whole[0] == 'M') continue;
-        std::string line = Clipped(whole, kTopPicksLineLength);
-        CountPairs(MainFields(line, header.hasPowerball), pairs);
-        if (header.hasPowerball) CountPowerball(line, powerballs);
-    }
-    if (header.hasPowerball) BubbleRank(powerballs.data(), highest);
+PickResult RankMostFrequent(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    FrequencyCounts counts;
+    // The file's last line is the template line, whatever it holds.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) CountFrequencies(header, lines[i], counts);
+    return RankFrequencies(header, counts);
+}
 
-    std::vector<Strength> ranked = RankedStrengths(pairs, highest);
+void CountPairs(const DatabaseHeader& header, const std::string& line, PairCounts& counts) {
+    if (!line.empty() && line[0] == 'M') return;
+    std::string clipped = Clipped(line, kTopPicksLineLength);
+    CountPairsOfFields(MainFields(clipped, header.hasPowerball), counts);
+    if (header.hasPowerball) CountPowerball(clipped, counts.powerballs);
+}
+
+PickResult RankPairs(const DatabaseHeader& header, const PairCounts& counts) {
+    int highest = CountedRange(header.highestNumber);
+    TallyTable powerballs = NumberedTallies();
+    if (header.hasPowerball) {
+        powerballs = TalliesOf(counts.powerballs);
+        BubbleRank(powerballs.data(), highest);
+    }
+    std::vector<Strength> ranked = RankedStrengths(counts, highest);
     std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.ballCount, 0, kTableSize));
     return PickResult{TakePicks(CandidateList(ranked, highest), ranked, wanted),
                       NumbersOf(powerballs)};
+}
+
+PickResult RankTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    PairCounts counts;
+    for (const std::string& line : lines) CountPairs(header, line, counts);
+    return RankPairs(header, counts);
 }
 
 PickLabels PickLabelsOf(const PickResult& result) {

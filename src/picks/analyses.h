@@ -3,7 +3,9 @@
 // order (the template line included).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,35 @@ struct PickResult {
     // The powerball labels in order; entry 0 is the powerball shown.
     std::vector<int> powerballNumbers;
 };
+
+// Counters are wider than a line list of 1750 draws could ever need, and
+// stop at their maximum instead of wrapping, so no input can turn a large
+// count into a small one.
+using AnalysisCount = std::int32_t;
+// One counter per number; index 0 is never used.
+using NumberCounts = std::array<AnalysisCount, kHighestCountedNumber + 1>;
+
+// The counts of the most-frequent analysis, and of the pair analysis, kept
+// while lines are read one at a time. Ranking reads them and leaves them as
+// they are, so a caller can go on counting (the back-test does, draw by draw).
+struct FrequencyCounts {
+    NumberCounts mains{};
+    NumberCounts powerballs{};
+};
+struct PairCounts {
+    std::array<NumberCounts, kHighestCountedNumber + 1> pairs{};  // pairs[a][b]
+    NumberCounts powerballs{};
+};
+
+// Counts one draw line as the most-frequent analysis does (its first 20
+// characters), and ranks the counts so far.
+void CountFrequencies(const DatabaseHeader& header, const std::string& line, FrequencyCounts& counts);
+PickResult RankFrequencies(const DatabaseHeader& header, const FrequencyCounts& counts);
+
+// Counts one line as the pair analysis does (a template line, starting with
+// "M", counts nothing), and ranks the counts so far into picks.
+void CountPairs(const DatabaseHeader& header, const std::string& line, PairCounts& counts);
+PickResult RankPairs(const DatabaseHeader& header, const PairCounts& counts);
 
 // Counts how often each number stands as a main ball and as the powerball in
 // every line but the last (the template line), and ranks both by count,
