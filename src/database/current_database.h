@@ -1,0 +1,13 @@
+// Which database is current: the settings file and the names reloaded from it.
+#pragma once
+
+#include <string>
+
+// Rewrites ZBRDATA.ZBR by safe replace with fileName as its one line, then
+// reloads the current names (EnsureDataFiles, LoadCurrentLottery). False,
+// with nothing changed, when it cannot be written. The caller makes sure the
+// database exists: loading its lottery name is a run-time error otherwise.
+bool MakeDatabaseCurrent(const std::string& fileName);
+
+// The line of ZBRDATA.ZBR; false when the settings file cannot be opened.
+bool ReadSettingsLine(std::string& fileName);
