@@ -407,14 +407,16 @@ TEST(CleanStart, EachRunStartsWithAnEmptyBufferAtTimeZero) {
 
 constexpr std::size_t kPageBytes = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
 
-TEST(FrameLog, HashIs64BitFnv1aOfThePage) {
+// The frame log is compared across runs and machines, so the hash is pinned
+// to XXH3's 64-bit values of known pages.
+TEST(FrameLog, HashIs64BitXxh3OfThePage) {
     std::vector<std::uint8_t> page(kPageBytes, 0);
-    EXPECT_EQ(PageHash(page.data()), 0x45cbb1ea5eceff25ull);
+    EXPECT_EQ(PageHash(page.data()), 0xe3d4a837d966f162ull);
     page[0] = 1;
-    EXPECT_EQ(PageHash(page.data()), 0x96f2f59184fe5324ull);
+    EXPECT_EQ(PageHash(page.data()), 0xf5c3c758cba84c3dull);
     page[0] = 0;
     page[kPageBytes - 1] = 1;
-    EXPECT_NE(PageHash(page.data()), 0x45cbb1ea5eceff25ull);
+    EXPECT_NE(PageHash(page.data()), 0xe3d4a837d966f162ull);
 }
 
 TEST(FrameLog, OneRecordPerPageShown) {

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  libsdl2-dev hershey-fonts-data libpng-dev zlib1g-dev
+  libsdl2-dev hershey-fonts-data libpng-dev zlib1g-dev libxxhash-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool xauth
   clang libclang-rt-14-dev

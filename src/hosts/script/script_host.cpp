@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <deque>
 
+#include <xxhash.h>
+
 #include "graph.h"
 #include "host.h"
 #include "keyboard.h"
@@ -179,14 +181,10 @@ std::uint32_t HostTimeOfDayMs() {
     return static_cast<std::uint32_t>((host.clockAtStart + host.now) % kMsPerDay);
 }
 
+// Every page shown is hashed, so the hash must cost little next to drawing
+// the page: XXH3 takes a page in microseconds.
 std::uint64_t PageHash(const std::uint8_t* pixels) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    const std::size_t size = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= pixels[i];
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
+    return XXH3_64bits(pixels, static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
 }
 
 std::string FormatFrameRecord(const FrameRecord& record) {

@@ -76,7 +76,7 @@ struct ScriptItem {
 // does not parse.
 bool ParseScript(const std::string& text, std::vector<ScriptItem>& items, std::string& error);
 
-// The frame log's hash of a page: 64-bit FNV-1a of its colour indexes.
+// The frame log's hash of a page: XXH3, 64 bits, of its colour indexes.
 std::uint64_t PageHash(const std::uint8_t* pixels);
 
 // The frame log line of one page shown, as --frames writes it.
