@@ -1,0 +1,233 @@
+#include "editor/editor_data.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "database/conversions.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kMonthColumn = 1, kDayColumn = 2, kYearColumn = 3, kFirstBallColumn = 4;
+constexpr int kLastMonth = 12, kLastDay = 31;
+constexpr int kFieldWidth = 2;
+
+// The two characters of a grid column (counted from 1) as the readers of the
+// file see them: TextToInt of the field, 0 for anything that is no number.
+int FieldValue(const std::string& line, int column) {
+    std::size_t start = static_cast<std::size_t>(kFieldWidth * (column - 1));
+    if (start >= line.size()) return 0;
+    return TextToInt(line.substr(start, kFieldWidth));
+}
+
+int LastMainBallColumn(const DatabaseHeader& header) {
+    return kFirstBallColumn + header.ballCount - 1;
+}
+
+// A main ball may not repeat another main ball of its line; the powerball is
+// drawn apart and is not compared.
+bool RepeatsMainBall(const EditorData& data, int value) {
+    const std::string& line = Slot(data, CurrentLine(data));
+    for (int column = kFirstBallColumn; column <= LastMainBallColumn(data.header); ++column) {
+        if (column != data.cursorColumn && FieldValue(line, column) == value) return true;
+    }
+    return false;
+}
+
+bool ValueFitsColumn(const EditorData& data, const std::string& text) {
+    if (text.size() > static_cast<std::size_t>(kFieldWidth)) return false;
+    int value = TextToInt(text);
+    int column = data.cursorColumn;
+    if (column == kMonthColumn) return value >= 1 && value <= kLastMonth;
+    if (column == kDayColumn) return value >= 1 && value <= kLastDay;
+    // Any year is taken, but never an empty one: every field stays two
+    // characters long, or the fields behind it would shift.
+    if (column == kYearColumn) return !text.empty();
+    if (column < kFirstBallColumn || column > GridColumns(data.header)) return false;
+    if (value < 1 || value > data.header.highestNumber) return false;
+    return column > LastMainBallColumn(data.header) || !RepeatsMainBall(data, value);
+}
+
+// Puts a two-character field into its place in the line. A line too short to
+// reach the field (an empty line from the file, say) is first filled up with
+// the template line's placeholders, so the value lands in its own column and
+// the line counts as unfinished until every field is typed.
+void ReplaceField(std::string& line, int column, const std::string& field,
+                  const std::string& templateLine) {
+    std::size_t start = static_cast<std::size_t>(kFieldWidth * (column - 1));
+    if (line.size() < start) line += templateLine.substr(line.size(), start - line.size());
+    std::string rest = line.size() > start + kFieldWidth ? line.substr(start + kFieldWidth) : "";
+    line = (line.substr(0, start) + field + rest).substr(0, kEditorLineLength);
+}
+
+void WriteHeader(TextFile& file, const DatabaseHeader& header) {
+    if (header.hasPowerball) WriteTextLine(file, "$");
+    WriteTextLine(file, header.lotteryName);
+    WriteTextLine(file, IntToText(header.ballCount));
+    WriteTextLine(file, IntToText(header.highestNumber));
+    WriteTextLine(file, header.state);
+    WriteTextLine(file, header.oddsText);
+}
+
+// Writes the header and the lines that keep decides on, by safe replace. A
+// write that fails after the file was created is a failed save like one that
+// cannot create it: the replacement is dropped and the old file stays.
+template <typename Keep>
+bool WriteDatabase(const EditorData& data, Keep keep) {
+    TextFile file;
+    if (!CreateTextFile(file, data.fileName)) return false;
+    try {
+        WriteHeader(file, data.header);
+        for (int slot = 1; slot <= data.lineCount; ++slot) {
+            if (keep(slot)) WriteTextLine(file, Slot(data, slot));
+        }
+        CloseTextFile(file);
+    } catch (const RunErrorException&) {
+        return false;
+    }
+    return true;
+}
+
+// One neighbour-exchange sort of the lines before the template line by a key
+// taken from each line. Only neighbours strictly out of order are exchanged,
+// so lines of equal key keep their order. The keys are worked out once and
+// travel with their lines.
+template <typename KeyOf>
+void ExchangeSortBy(EditorData& data, KeyOf keyOf) {
+    int count = data.lineCount - 1;
+    if (count < 2) return;
+    std::vector<int> keys(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) keys[i] = keyOf(data.lines[i]);
+    // Past the last exchange of a pass the lines are in order already, so
+    // the next pass stops there.
+    int unsortedEnd = count - 1;
+    while (unsortedEnd > 0) {
+        int lastExchange = 0;
+        for (int i = 0; i < unsortedEnd; ++i) {
+            if (keys[i] > keys[i + 1]) {
+                std::swap(keys[i], keys[i + 1]);
+                std::swap(data.lines[i], data.lines[i + 1]);
+                lastExchange = i;
+            }
+        }
+        unsortedEnd = lastExchange;
+    }
+}
+
+}  // namespace
+
+std::string& Slot(EditorData& data, int slot) {
+    return data.lines[static_cast<std::size_t>(slot - 1)];
+}
+
+const std::string& Slot(const EditorData& data, int slot) {
+    return data.lines[static_cast<std::size_t>(slot - 1)];
+}
+
+int CurrentLine(const EditorData& data) {
+    return data.topLine + data.cursorRow - 1;
+}
+
+int BallColumns(const DatabaseHeader& header) {
+    return header.ballCount + (header.hasPowerball ? 1 : 0);
+}
+
+int GridColumns(const DatabaseHeader& header) {
+    return BallColumns(header) + kYearColumn;
+}
+
+std::string TemplateLineFor(const DatabaseHeader& header) {
+    std::string line = "MMDDYY";
+    for (int ball = 0; ball < BallColumns(header); ++ball) line += "__";
+    return line;
+}
+
+LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
+    data = EditorData{};
+    data.fileName = fileName;
+    TextFile file;
+    bool opened = false;
+    try {
+        opened = OpenTextFile(file, fileName);
+    } catch (const RunErrorException&) {
+        opened = false;  // a file that exists but refuses to open is not edited either
+    }
+    if (!opened) return LoadOutcome::CannotOpen;
+    data.header = ReadDatabaseHeader(file);
+    if (data.header.ballCount < kFewestBalls || data.header.ballCount > kMostBalls) {
+        return LoadOutcome::BadBallCount;
+    }
+    if (data.header.highestNumber < data.header.ballCount) return LoadOutcome::BadHighestNumber;
+    // The whole file is rewritten after every value, so a file that does not
+    // fit the table is not edited at all rather than cut short.
+    while (!AtEndOfFile(file)) {
+        if (data.lines.size() == static_cast<std::size_t>(kEditorSlots)) {
+            data.lines.clear();
+            return LoadOutcome::TooManyLines;
+        }
+        data.lines.push_back(ReadTextLine(file, kEditorLineLength));
+    }
+    CloseTextFile(file);
+    if (data.lines.empty()) data.lines.push_back(TemplateLineFor(data.header));
+    data.lineCount = static_cast<std::int32_t>(data.lines.size());
+    while (data.lines.size() < static_cast<std::size_t>(kGridRows)) {
+        data.lines.push_back(data.lines.back());
+    }
+    return LoadOutcome::Loaded;
+}
+
+StoreOutcome StoreCellValue(EditorData& data, const std::string& text) {
+    if (!ValueFitsColumn(data, text)) return StoreOutcome::Rejected;
+    int line = CurrentLine(data);
+    if (line == data.lineCount) {
+        if (data.lineCount == kEditorSlots) return StoreOutcome::TableFull;
+        // The copy is taken before the value goes in, so it is the untouched
+        // template line.
+        if (data.lines.size() == static_cast<std::size_t>(data.lineCount)) {
+            data.lines.push_back(Slot(data, line));
+        } else {
+            Slot(data, line + 1) = Slot(data, line);
+        }
+        ++data.lineCount;
+    }
+    std::string field = text.size() == 1 ? "0" + text : text;
+    ReplaceField(Slot(data, line), data.cursorColumn, field, TemplateLineFor(data.header));
+    return WriteAllLines(data) ? StoreOutcome::Saved : StoreOutcome::NotSaved;
+}
+
+bool MarkLineDeleted(EditorData& data) {
+    int line = CurrentLine(data);
+    if (line >= data.lineCount) return false;
+    std::string& text = Slot(data, line);
+    text = "**" + (text.size() > 2 ? text.substr(2) : std::string());
+    return true;
+}
+
+bool WriteAllLines(const EditorData& data) {
+    return WriteDatabase(data, [](int) { return true; });
+}
+
+bool IsFinishedLine(const std::string& line) {
+    for (char c : line) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+int FullYear(int twoDigitYear) {
+    return twoDigitYear <= 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
+}
+
+// Three stable passes, least significant field first, leave the lines in
+// date order.
+bool SortAndSaveRecords(EditorData& data) {
+    ExchangeSortBy(data, [](const std::string& line) { return FieldValue(line, kDayColumn); });
+    ExchangeSortBy(data, [](const std::string& line) { return FieldValue(line, kMonthColumn); });
+    ExchangeSortBy(data, [](const std::string& line) {
+        return FullYear(FieldValue(line, kYearColumn));
+    });
+    int templateSlot = data.lineCount;
+    return WriteDatabase(data, [&](int slot) {
+        return slot == templateSlot || IsFinishedLine(Slot(data, slot));
+    });
+}

@@ -1,0 +1,97 @@
+// The draw-record editor's data: one database file read whole into a table of
+// lines, the check of each typed value, the rewrite of the file after every
+// accepted value, and the date sort and clean-up when the user leaves.
+//
+// Everything here works on an EditorData the caller owns and draws nothing,
+// so the editor screen and the command-line companion share it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/data_files.h"
+
+// The table holds 1750 lines behind the header, the template line included;
+// the most-frequent analysis reads into a table of the same size.
+constexpr int kEditorSlots = 1750;
+// A slot keeps the first 20 characters of a line: six main balls and a
+// powerball after the date.
+constexpr int kEditorLineLength = 20;
+// The grid always shows this many rows.
+constexpr int kGridRows = 8;
+// The ball counts the grid has a layout for.
+constexpr int kFewestBalls = 4, kMostBalls = 6;
+
+struct EditorData {
+    std::string fileName;  // every rewrite goes to the name the file was loaded from
+    DatabaseHeader header;
+    // Slot n (counted from 1) is lines[n - 1]: the lines of the file in file
+    // order, the template line in slot lineCount, and behind it, up to slot
+    // 8, copies of the template line for the grid's empty rows. The copies
+    // are never saved and the cursor never reaches them.
+    std::vector<std::string> lines;
+    std::int32_t lineCount = 0;  // used slots, template line included
+    int topLine = 1;             // the slot in the grid's first row
+    int cursorRow = 1;           // 1 .. 8
+    int cursorColumn = 1;        // 1 .. GridColumns
+};
+
+std::string& Slot(EditorData& data, int slot);
+const std::string& Slot(const EditorData& data, int slot);
+// The slot under the cursor.
+int CurrentLine(const EditorData& data);
+// The number of ball columns (the powerball counts as one) and of all the
+// grid's columns, the date's three included.
+int BallColumns(const DatabaseHeader& header);
+int GridColumns(const DatabaseHeader& header);
+// "MMDDYY" and "__" for every ball, the powerball included.
+std::string TemplateLineFor(const DatabaseHeader& header);
+
+enum class LoadOutcome {
+    Loaded,
+    CannotOpen,        // the file is missing or cannot be read
+    BadBallCount,      // the grid has no layout for this many balls
+    BadHighestNumber,  // fewer numbers than balls: no line could ever be completed
+    TooManyLines,      // more lines than the table holds
+};
+
+// Reads the database file into a fresh EditorData, cursor at line 1, month.
+// A file with no line behind its header gets the template line its header
+// calls for. Anything but Loaded leaves no lines in data. A header integer
+// line that is not a number ends the program (run-time error 106).
+LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName);
+
+enum class StoreOutcome {
+    Rejected,   // out of range, a repeated ball, or an empty year: nothing changed
+    Saved,      // stored, and the file rewritten
+    NotSaved,   // stored in memory, but the file could not be rewritten
+    TableFull,  // a value for the template line when no slot is left: nothing changed
+};
+
+// Checks what was typed into the cell under the cursor (0 to 2 digits or
+// spaces), stores it zero-padded to two characters and rewrites the file. A
+// value typed into the template line first puts a fresh copy of the template
+// line behind it.
+StoreOutcome StoreCellValue(EditorData& data, const std::string& text);
+
+// Marks the line under the cursor deleted ("**" for its month). The template
+// line is never marked; false then.
+bool MarkLineDeleted(EditorData& data);
+
+// Rewrites the database file by safe replace: the header, then every used
+// slot in table order. False, with the file as it was, when it cannot be
+// written.
+bool WriteAllLines(const EditorData& data);
+
+// True for a line the final save keeps: every character a digit.
+bool IsFinishedLine(const std::string& line);
+// The year of a two-digit year field: 51 to 99 are 1951 to 1999, 00 to 50
+// are 2000 to 2050.
+int FullYear(int twoDigitYear);
+
+// Sorts the lines before the template line by date (year, then month, then
+// day, lines of one date keeping their order) and writes the file with only
+// the finished lines and the template line last. False, with the file as it
+// was, when it cannot be written; the sorted lines stay in data either way.
+bool SortAndSaveRecords(EditorData& data);
