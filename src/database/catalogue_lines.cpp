@@ -1,0 +1,27 @@
+#include "database/catalogue_lines.h"
+
+#include "database/data_files.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kCatalogueLineLimit = 255;
+
+}  // namespace
+
+std::vector<std::string> ReadCatalogue() {
+    std::vector<std::string> entries;
+    TextFile file;
+    if (!OpenTextFile(file, kCatalogueFileName)) return entries;
+    while (!AtEndOfFile(file)) entries.push_back(ReadTextLine(file, kCatalogueLineLimit));
+    CloseTextFile(file);
+    return entries;
+}
+
+bool WriteCatalogue(const std::vector<std::string>& entries) {
+    TextFile file;
+    if (!CreateTextFile(file, kCatalogueFileName)) return false;
+    for (const std::string& entry : entries) WriteTextLine(file, entry);
+    CloseTextFile(file);
+    return true;
+}

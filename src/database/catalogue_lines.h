@@ -1,0 +1,14 @@
+// The catalogue read and written whole, line by line, for the screens that
+// list or remove its entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Every line of CONTROL.ZBR in file order, each whole (up to 255
+// characters); empty when there is no catalogue.
+std::vector<std::string> ReadCatalogue();
+
+// Rewrites CONTROL.ZBR with the entries through a safe replace. False, with
+// the old catalogue left as it was, when the new file cannot be created.
+bool WriteCatalogue(const std::vector<std::string>& entries);

@@ -1,0 +1,268 @@
+#include "database/picker.h"
+
+#include <vector>
+
+#include "database/catalogue_lines.h"
+#include "database/lottery_name.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "screen/frames.h"
+#include "screen/graphics_start.h"
+#include "screen/key_wait.h"
+#include "screen/screen_opening.h"
+
+namespace {
+
+constexpr int kRows = 4;
+constexpr int kEntriesPerView = 2 * kRows;
+constexpr int kShownTextLimit = 16;  // what a cell has room for
+
+struct PickerLayout {
+    int gridLeft, gridTop, gridRight, gridBottom;
+    int gridColour, gridFillColour;
+    int dividerRows[kRows - 1];
+    int dividerColumn;
+    int cellLefts[2];
+    int cellTops[kRows];
+    int cellWidth, cellHeight;
+    int textCentres[2];
+    int nameRows[kRows];
+    int fileNameDrop;  // the file name stands this far below the lottery name
+    int boxColour, boxFillColour;
+    int boxFillInset;
+    int shadowColour, normalColour, highlightColour;
+    // The saved grid image reaches one pixel past its thick outline; the
+    // saved empty cell just covers the thick lines round it.
+    int gridImageMargin, cellImageMargin;
+};
+
+constexpr PickerLayout PickerGeometry{
+    45, 75, 595, 275,
+    DarkGray, LightGray,
+    {125, 175, 225},
+    320,
+    {45, 320},
+    {75, 125, 175, 225},
+    275, 50,
+    {184, 459},
+    {91, 141, 191, 241},
+    20,
+    LightMagenta, Blue,
+    5,
+    DarkGray, White, Yellow,
+    2, 1,
+};
+
+constexpr const PickerLayout& G = PickerGeometry;
+
+struct PickerEntry {
+    std::string fileName;     // as the catalogue lists it
+    std::string lotteryName;  // cut to what a cell shows
+};
+
+// What the picker holds while it is on screen.
+struct PickerScreen {
+    std::vector<PickerEntry> entries;
+    int columns = 0;
+    ImageBuffer grid;
+    // One empty cell per grid column: the fill pattern repeats every four
+    // pixels across and the columns stand 275 apart, so a left cell put back
+    // over a right one would show its pattern shifted.
+    ImageBuffer emptyCells[2];
+    PickerCursor drawnBox;  // where the box was last drawn, on both pages
+};
+
+std::vector<PickerEntry> LoadPickerTable() {
+    std::vector<PickerEntry> entries;
+    for (const std::string& fileName : ReadCatalogue()) {
+        entries.push_back({fileName, ReadLotteryName(fileName, kShownTextLimit)});
+    }
+    return entries;
+}
+
+// Entries past the last one of the catalogue are blank.
+const PickerEntry& EntryAt(const PickerScreen& screen, int number) {
+    static const PickerEntry blank;
+    if (number < 1 || number > static_cast<int>(screen.entries.size())) return blank;
+    return screen.entries[number - 1];
+}
+
+void DrawGrid() {
+    SetLineStyle(0, 0, ThickWidth);
+    SetColor(G.gridColour);
+    Rectangle(G.gridLeft, G.gridTop, G.gridRight, G.gridBottom);
+    SetFillStyle(InterleaveFill, G.gridFillColour);
+    FloodFill(G.gridLeft + 5, G.gridTop + 5, G.gridColour);
+    for (int y : G.dividerRows) Line(G.gridLeft, y, G.gridRight, y);
+    Line(G.dividerColumn, G.gridTop, G.dividerColumn, G.gridBottom);
+}
+
+void SaveImages(PickerScreen& screen) {
+    const int g = G.gridImageMargin, m = G.cellImageMargin;
+    GetImage(G.gridLeft - g, G.gridTop - g, G.gridRight + g, G.gridBottom + g, screen.grid);
+    for (int column = 0; column < 2; ++column) {
+        const int left = G.cellLefts[column], top = G.cellTops[0];
+        GetImage(left - m, top - m, left + G.cellWidth + m, top + G.cellHeight + m,
+                 screen.emptyCells[column]);
+    }
+}
+
+void DrawEntryText(const std::string& text, int x, int y, int colour) {
+    if (text.empty()) return;
+    SetColor(G.shadowColour);
+    OutTextXY(x - 2, y - 1, text);
+    SetColor(colour);
+    OutTextXY(x, y, text);
+}
+
+// One entry's two texts in its cell; column and row within the view.
+void DrawEntry(const PickerEntry& entry, int column, int row, int colour) {
+    const int x = G.textCentres[column - 1], y = G.nameRows[row - 1];
+    SetTextJustify(CenterText, CenterText);
+    UseTriplexFont(2);
+    DrawEntryText(entry.lotteryName, x, y, colour);
+    UseSmallFont(5);
+    DrawEntryText(entry.fileName.substr(0, kShownTextLimit), x, y + G.fileNameDrop, colour);
+}
+
+void DrawViewEntries(const PickerScreen& screen, int first) {
+    PutImage(G.gridLeft - G.gridImageMargin, G.gridTop - G.gridImageMargin, screen.grid, 0);
+    const int firstEntry = kRows * (first - 1) + 1;
+    const int count = static_cast<int>(screen.entries.size());
+    for (int i = 0; i < kEntriesPerView && firstEntry + i <= count; ++i) {
+        DrawEntry(EntryAt(screen, firstEntry + i), i / kRows + 1, i % kRows + 1, G.normalColour);
+    }
+}
+
+void ShowArrows(int first, int columns) {
+    if (first > 1 && first + 1 < columns) {
+        ShowMoreBoth();
+    } else if (first > 1) {
+        ShowMoreLeft();
+    } else if (columns > 2) {
+        ShowMoreRight();
+    }
+}
+
+// The whole grid from its saved image, with the entries of the view, on
+// both pages; then the arrows that say where more entries lie.
+void DrawView(const PickerScreen& screen, int first) {
+    DrawOnBothPages([&] { DrawViewEntries(screen, first); });
+    ShowArrows(first, screen.columns);
+}
+
+void EraseBox(const PickerScreen& screen, const PickerCursor& box) {
+    const int m = G.cellImageMargin;
+    PutImage(G.cellLefts[box.column - 1] - m, G.cellTops[box.row - 1] - m,
+             screen.emptyCells[box.column - 1], 0);
+    DrawEntry(EntryAt(screen, EntryUnderBox(box)), box.column, box.row, G.normalColour);
+}
+
+void DrawBoxAt(const PickerScreen& screen, const PickerCursor& box) {
+    const int left = G.cellLefts[box.column - 1], top = G.cellTops[box.row - 1];
+    SetLineStyle(0, 0, ThickWidth);
+    SetColor(G.boxColour);
+    Rectangle(left, top, left + G.cellWidth, top + G.cellHeight);
+    SetFillStyle(InterleaveFill, G.boxFillColour);
+    FloodFill(left + G.boxFillInset, top + G.boxFillInset, G.boxColour);
+    DrawEntry(EntryAt(screen, EntryUnderBox(box)), box.column, box.row, G.highlightColour);
+}
+
+// Only the cell the box leaves and the cell it enters are drawn; after a
+// view shift the grid was just redrawn and there is nothing to erase.
+void MoveBox(PickerScreen& screen, const PickerCursor& box, bool eraseFirst) {
+    DrawOnBothPages([&] {
+        if (eraseFirst) EraseBox(screen, screen.drawnBox);
+        DrawBoxAt(screen, box);
+    });
+    screen.drawnBox = box;
+}
+
+void OpenPickerScreen(const std::string& title) {
+    DrawPickerFrame(WideDotFill);
+    SetColor(White);
+    DropInTitle(title);
+    PickerKeyHints();
+}
+
+}  // namespace
+
+int PickerColumns(int entryCount) {
+    return entryCount <= 0 ? 0 : (entryCount + kRows - 1) / kRows;
+}
+
+int EntryUnderBox(const PickerCursor& cursor) {
+    return kRows * (cursor.first + cursor.column - 2) + cursor.row;
+}
+
+PickerCursor MovedPickerCursor(const PickerCursor& cursor, char key, int columns) {
+    PickerCursor moved = cursor;
+    const bool canShiftLeft = cursor.first > 1;
+    const bool canShiftRight = cursor.first + 1 < columns;
+    switch (static_cast<unsigned char>(key)) {
+        case kScanUp:
+            if (cursor.row > 1) {
+                --moved.row;
+            } else if (cursor.column == 2) {
+                moved.column = 1;
+                moved.row = kRows;
+            } else if (canShiftLeft) {
+                --moved.first;
+                moved.row = kRows;
+            }
+            break;
+        case kScanDown:
+            if (cursor.row < kRows) {
+                ++moved.row;
+            } else if (cursor.column == 1) {
+                moved.column = 2;
+                moved.row = 1;
+            } else if (canShiftRight) {
+                ++moved.first;
+                moved.row = 1;
+            }
+            break;
+        case kScanLeft:
+            if (cursor.column == 2) {
+                moved.column = 1;
+            } else if (canShiftLeft) {
+                --moved.first;
+            }
+            break;
+        case kScanRight:
+            if (cursor.column == 1) {
+                moved.column = 2;
+            } else if (canShiftRight) {
+                ++moved.first;
+            }
+            break;
+        default: break;
+    }
+    return moved;
+}
+
+std::string PickDatabase(const std::string& title) {
+    OpenPickerScreen(title);
+    PickerScreen screen;
+    screen.entries = LoadPickerTable();
+    screen.columns = PickerColumns(static_cast<int>(screen.entries.size()));
+    DrawOnBothPages(DrawGrid);
+    SaveImages(screen);
+
+    PickerCursor cursor;
+    bool viewChanged = true, boxMoved = true;
+    for (;;) {
+        if (viewChanged) DrawView(screen, cursor.first);
+        if (viewChanged || boxMoved) MoveBox(screen, cursor, !viewChanged);
+        const char key = ReadCommandKey();
+        if (key == kKeyEsc) return "";
+        if (key == kKeyEnter) {
+            const PickerEntry& chosen = EntryAt(screen, EntryUnderBox(cursor));
+            if (!chosen.fileName.empty()) return chosen.fileName;
+        }
+        const PickerCursor moved = MovedPickerCursor(cursor, key, screen.columns);
+        viewChanged = moved.first != cursor.first;
+        boxMoved = !(moved == cursor);
+        cursor = moved;
+    }
+}
