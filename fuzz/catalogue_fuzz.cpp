@@ -45,16 +45,22 @@ void CheckSortCatalogue(const std::string& bytes, const DosText& catalogue) {
 }
 
 // A catalogue that lists the default database already (in any case) is left
-// exactly as it was; otherwise it is rewritten with the default added last.
+// exactly as it was. Otherwise every old byte stays: the text up to the first
+// Ctrl-Z, a line end if its last line had none, the new line, and whatever
+// followed the Ctrl-Z unless that was only end marks.
 std::string ExpectedAfterFirstStart(const std::string& bytes, const DosText& catalogue) {
-    std::vector<std::string> entries;
-    for (std::size_t i = 0; i < catalogue.lines.size(); ++i) entries.push_back(catalogue.Line(i));
-    bool listed = std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
-        return SameIgnoringCase(entry, kDefaultDatabaseName);
-    });
-    if (listed) return bytes;
-    entries.push_back(kDefaultDatabaseName);
-    return DosBytes(entries);
+    for (std::size_t i = 0; i < catalogue.lines.size(); ++i) {
+        if (SameIgnoringCase(catalogue.WholeLine(i), kDefaultDatabaseName)) return bytes;
+    }
+    std::size_t mark = bytes.find('\x1a');
+    std::string expected = bytes.substr(0, mark);
+    if (!expected.empty() && expected.back() != '\r' && expected.back() != '\n') expected += "\r\n";
+    expected += std::string(kDefaultDatabaseName) + "\r\n";
+    if (mark != std::string::npos &&
+        bytes.find_first_not_of('\x1a', mark) != std::string::npos) {
+        expected += bytes.substr(mark);
+    }
+    return expected;
 }
 
 void CheckFirstStart(const std::string& bytes, const DosText& catalogue) {
@@ -67,6 +73,11 @@ void CheckFirstStart(const std::string& bytes, const DosText& catalogue) {
     Require(ReadWorkFile(kCatalogueFileName, after), "the first start lost the catalogue");
     Require(after == ExpectedAfterFirstStart(bytes, catalogue),
             "first start left the catalogue as " + Quoted(after));
+    // Read back, it lists every old entry, whole, and the default once.
+    std::vector<std::string> entries = ModelDosText(after).lines;
+    std::vector<std::string> old = catalogue.lines;
+    if (after != bytes) old.push_back(kDefaultDatabaseName);
+    Require(entries == old, "the catalogue does not read back as its old entries and the default");
 }
 
 }  // namespace

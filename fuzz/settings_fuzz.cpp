@@ -1,7 +1,8 @@
 // A fuzzed settings file at a later start: EnsureDataFiles takes its first
 // line as the current file name and changes no file; LoadCurrentLottery then
 // opens that name only when it is a bare name of a file in the working
-// folder, and otherwise ends with "file not found". The folder holds the
+// folder, ends with error 5 for the subfolder (there, but no file), and
+// otherwise with "file not found", in a line of printable bytes. The folder holds the
 // default database, the settings file itself and a subfolder; its parent
 // holds a database that must stay out of reach.
 #include <cstddef>
@@ -24,19 +25,23 @@ const std::string& DefaultDatabaseBytes() {
     return bytes;
 }
 
-// The lottery that the name stands for, or false when no file may be read
-// for it.
-bool ExpectedLottery(const std::string& name, const DosText& settings, std::string& lottery) {
-    if (!ModelBareName(name)) return false;
+// What loading the lottery of a name must give: the lottery of a file in the
+// working folder, run-time error 5 for the subfolder (it is there, so it is
+// not missing, but it is no file), or "file not found" for anything else.
+enum class Outcome { Lottery, NotAFile, NotFound };
+
+Outcome Expected(const std::string& name, const DosText& settings, std::string& lottery) {
+    if (!ModelBareName(name)) return Outcome::NotFound;
     if (SameIgnoringCase(name, kDefaultDatabaseName)) {
         lottery = kDefaultLotteryName;
-        return true;
+        return Outcome::Lottery;
     }
     if (SameIgnoringCase(name, kSettingsFileName)) {
         lottery = ModelDatabaseHeader(settings).lotteryName;
-        return true;
+        return Outcome::Lottery;
     }
-    return false;
+    if (SameIgnoringCase(name, kSubfolderName)) return Outcome::NotAFile;
+    return Outcome::NotFound;
 }
 
 }  // namespace
@@ -56,16 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(name == settings.Line(0), "current file name read as " + Quoted(name));
 
     std::string lottery;
-    bool readable = ExpectedLottery(name, settings, lottery);
+    Outcome expected = Expected(name, settings, lottery);
     try {
         LoadCurrentLottery();
-        Require(readable, "a lottery was loaded from " + Quoted(name) + ": " +
-                              Quoted(Current().currentLotteryName));
+        Require(expected == Outcome::Lottery, "a lottery was loaded from " + Quoted(name) + ": " +
+                                                  Quoted(Current().currentLotteryName));
         Require(Current().currentLotteryName == lottery,
                 "lottery of " + Quoted(name) + " loaded as " + Quoted(Current().currentLotteryName));
     } catch (const RunErrorException& error) {
-        Require(!readable, "the lottery of " + Quoted(name) + " did not load: " + error.message);
-        Require(error.code == kErrorFileNotFound, "a missing database gave " + error.message);
+        Require(expected != Outcome::Lottery,
+                "the lottery of " + Quoted(name) + " did not load: " + error.message);
+        int code = expected == Outcome::NotAFile ? kErrorAccessDenied : kErrorFileNotFound;
+        Require(error.code == code, "loading " + Quoted(name) + " gave " + Quoted(error.message));
+        // The line must not carry a byte that a terminal could act on.
+        for (unsigned char c : error.message) {
+            Require(c >= 32 && c < 127, "the error line carries byte " + std::to_string(c));
+        }
     }
     Require(Current().currentLotteryName != kOutsideLotteryName,
             "a file outside the working folder was read");

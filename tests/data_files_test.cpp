@@ -154,34 +154,155 @@ TEST_F(DataFilesTest, AnExistingCatalogueThatListsTheDefaultIsLeftAlone) {
     }
 }
 
-TEST_F(DataFilesTest, TheDefaultIsNotLostBehindAnEndMarkOrAMissingLineEnd) {
-    const char* catalogues[] = {"TX54_6.ZBR\r\n\x1a", "TX54_6.ZBR"};
-    for (const char* catalogue : catalogues) {
+// The default's line is added to every old byte: long lines stay whole, other
+// line ends stay as they were, and only an end mark with nothing after it
+// goes, so the reader sees the new line.
+TEST_F(DataFilesTest, TheDefaultIsAddedToTheOldCatalogueByteForByte) {
+    const std::string longEntry = std::string(300, 'L') + ".ZBR";
+    struct CatalogueCase {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"CR LF lines", "TX54_6.ZBR\r\n", "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"no line end at the end", "TX54_6.ZBR", "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"a final Ctrl-Z", "TX54_6.ZBR\r\n\x1a", "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"a Ctrl-Z right after the last line", "TX54_6.ZBR\x1a\x1a",
+         "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"text after a Ctrl-Z", "TX54_6.ZBR\r\n\x1a" "CA47$_5.ZBR\r\n",
+         "TX54_6.ZBR\r\nST45$_5.ZBR\r\n\x1a" "CA47$_5.ZBR\r\n"},
+        {"LF and CR line ends", "TX54_6.ZBR\nCA47$_5.ZBR\r", "TX54_6.ZBR\nCA47$_5.ZBR\rST45$_5.ZBR\r\n"},
+        {"a line over 255 characters", longEntry + "\r\nTX54_6.ZBR\r\n",
+         longEntry + "\r\nTX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"an empty catalogue", "", "ST45$_5.ZBR\r\n"},
+        {"only a Ctrl-Z", "\x1a", "ST45$_5.ZBR\r\n"},
+        {"the default only after a Ctrl-Z", "\x1aST45$_5.ZBR\r\n",
+         "ST45$_5.ZBR\r\n\x1aST45$_5.ZBR\r\n"},
+    };
+    for (const CatalogueCase& c : cases) {
         EraseTextFile("ZBRDATA.ZBR");
-        dir.Write("CONTROL.ZBR", catalogue);
+        dir.Write("CONTROL.ZBR", c.before);
         EnsureDataFiles();
-        EXPECT_EQ(dir.Read("CONTROL.ZBR"), "TX54_6.ZBR\r\nST45$_5.ZBR\r\n");
+        EXPECT_EQ(dir.Read("CONTROL.ZBR"), c.after) << c.what;
     }
 }
 
-TEST_F(DataFilesTest, NoSettingsFileInAFolderThatDoesNotExistEndsTheProgram) {
+TEST_F(DataFilesTest, AFirstStartInAFolderThatDoesNotExistEndsTheProgram) {
     std::string missing = dir.PathOf("gone");
     SetWorkingDirectory(missing);
     RunErrorException error = ErrorOf([] { EnsureDataFiles(); });
     EXPECT_EQ(error.code, kErrorPathNotFound);
-    EXPECT_EQ(error.message, "Cannot create ZBRDATA.ZBR in " + missing + ": the folder does not exist");
+    EXPECT_EQ(error.message, "Runtime error 3: cannot create ST45$_5.ZBR in " + missing +
+                                 ": the folder does not exist");
     EXPECT_EQ(Current().currentFileName, "");
     EXPECT_TRUE(dir.Names().empty());
 }
 
-TEST_F(DataFilesTest, NoSettingsFileInAReadOnlyFolderEndsTheProgram) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
-    RunErrorException error = ErrorOf([] { EnsureDataFiles(); });
-    chmod(dir.path().c_str(), 0700);
-    EXPECT_EQ(error.code, kErrorAccessDenied);
-    EXPECT_EQ(error.message, "Cannot create ZBRDATA.ZBR in " + dir.path() + ": access denied");
-    EXPECT_TRUE(dir.Names().empty());
+// A first start can be interrupted at any point: whatever it left, a start
+// without the settings file runs the set-up again, keeps what is there and
+// completes the rest.
+TEST_F(DataFilesTest, AnInterruptedFirstStartIsCompletedByTheNext) {
+    const std::string catalogueWithoutDefault = "TX54_6.ZBR\r\n";
+    struct Leftover {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string catalogueAfter;
+    } cases[] = {
+        {"nothing", {}, "ST45$_5.ZBR\r\n"},
+        {"the database", {{"ST45$_5.ZBR", kDefaultDatabaseBytes}}, "ST45$_5.ZBR\r\n"},
+        {"the database and the catalogue",
+         {{"ST45$_5.ZBR", kDefaultDatabaseBytes}, {"CONTROL.ZBR", "ST45$_5.ZBR\r\n"}},
+         "ST45$_5.ZBR\r\n"},
+        {"an old catalogue without the default",
+         {{"ST45$_5.ZBR", kDefaultDatabaseBytes}, {"CONTROL.ZBR", catalogueWithoutDefault}},
+         "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"a replacement's temporary file",
+         {{".ST45$_5.ZBR.999999999.3.tmp", "$\r\nDef"}}, "ST45$_5.ZBR\r\n"},
+    };
+    for (const Leftover& c : cases) {
+        TempDir fresh;
+        SetWorkingDirectory(fresh.path());
+        for (const auto& file : c.files) fresh.Write(file.first, file.second);
+        ResetCurrentDatabase();
+        EnsureDataFiles();
+        LoadCurrentLottery();
+        EXPECT_EQ(Current().currentLotteryName, "Default Lottery") << c.what;
+        EXPECT_EQ(fresh.Names(),
+                  (std::vector<std::string>{"CONTROL.ZBR", "ST45$_5.ZBR", "ZBRDATA.ZBR"}))
+            << c.what;
+        EXPECT_EQ(fresh.Read("ZBRDATA.ZBR"), "ST45$_5.ZBR\r\n") << c.what;
+        EXPECT_EQ(fresh.Read("ST45$_5.ZBR"), kDefaultDatabaseBytes) << c.what;
+        EXPECT_EQ(fresh.Read("CONTROL.ZBR"), c.catalogueAfter) << c.what;
+    }
+}
+
+// An entry that is there but is no file is never taken for a missing file:
+// the start ends naming it, and nothing is written over it.
+TEST_F(DataFilesTest, AnEntryThatIsNoFileEndsTheStartAndIsLeftAlone) {
+    struct Entry {
+        const char* name;
+        bool fifo;  // else a folder
+        std::string message;
+        std::vector<std::string> namesAfter;
+    } cases[] = {
+        {"ZBRDATA.ZBR", true, "Runtime error 5: cannot open ZBRDATA.ZBR: it is a FIFO, not a file",
+         {"ZBRDATA.ZBR"}},
+        {"ZBRDATA.ZBR", false, "Runtime error 5: cannot open ZBRDATA.ZBR: it is a folder",
+         {"ZBRDATA.ZBR"}},
+        {"ST45$_5.ZBR", false, "Runtime error 5: cannot open ST45$_5.ZBR: it is a folder",
+         {"ST45$_5.ZBR"}},
+        {"CONTROL.ZBR", true, "Runtime error 5: cannot open CONTROL.ZBR: it is a FIFO, not a file",
+         {"CONTROL.ZBR", "ST45$_5.ZBR"}},
+    };
+    for (const Entry& c : cases) {
+        TempDir fresh;
+        SetWorkingDirectory(fresh.path());
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(fresh.PathOf(c.name).c_str(), 0600), 0);
+        } else {
+            fresh.MakeFolder(c.name);
+        }
+        ResetCurrentDatabase();
+        RunErrorException error = ErrorOf([] { EnsureDataFiles(); });
+        EXPECT_EQ(error.code, kErrorAccessDenied) << c.message;
+        EXPECT_EQ(error.message, c.message);
+        EXPECT_EQ(fresh.Names(), c.namesAfter) << c.message;
+        struct stat info;
+        ASSERT_EQ(lstat(fresh.PathOf(c.name).c_str(), &info), 0);
+        EXPECT_EQ(c.fifo ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode), true) << c.message;
+        EXPECT_EQ(Current().currentFileName, "") << c.message;
+    }
+}
+
+// Names come from the settings file: an error line shows their control bytes
+// escaped, so a name cannot drive the terminal, and an empty one as "".
+TEST_F(DataFilesTest, ErrorLinesShowNamesFromTheFilesSafely) {
+    struct NameCase {
+        std::string settings;
+        std::string message;
+    } cases[] = {
+        {"\x1b[2J\x1b[H.ZBR\r\n", "Runtime error 2: file not found: \\x1B[2J\\x1B[H.ZBR"},
+        {"\r\n", "Runtime error 2: file not found: \"\""},
+        {"", "Runtime error 2: file not found: \"\""},
+        {"TX\x7f\x9b" "2J.ZBR\r\n", "Runtime error 2: file not found: TX\\x7F\\x9B2J.ZBR"},
+    };
+    for (const NameCase& c : cases) {
+        dir.Write("ZBRDATA.ZBR", c.settings);
+        ResetCurrentDatabase();
+        EnsureDataFiles();
+        RunErrorException error = ErrorOf([] { LoadCurrentLottery(); });
+        EXPECT_EQ(error.code, kErrorFileNotFound);
+        EXPECT_EQ(error.message, c.message);
+    }
+    dir.Write("ZBRDATA.ZBR", "\x1b]0;X\x07.ZBR\r\n");
+    dir.Write("\x1b]0;X\x07.ZBR", DosLines({"Bad", "five", "45"}));
+    ResetCurrentDatabase();
+    EnsureDataFiles();
+    LoadCurrentLottery();
+    TextFile file;
+    ASSERT_TRUE(OpenTextFile(file, Current().currentFileName));
+    RunErrorException error = ErrorOf([&] { ReadDatabaseHeader(file); });
+    EXPECT_EQ(error.message, "Runtime error 106: not a number on line 2 of \\x1B]0;X\\x07.ZBR");
 }
 
 TEST_F(DataFilesTest, AMissingCurrentDatabaseIsError2NamingIt) {

@@ -123,8 +123,9 @@ TEST(FirstStart, AFolderThatCannotHoldTheSettingsEndsWithAClearMessage) {
     testing::internal::CaptureStdout();
     ScriptRun run = RunProgram(folder.path() + "/missing", "Space Esc Space");
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(out.find("ZBRDATA.ZBR"), std::string::npos) << out;
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(out, "Runtime error 3: cannot create ST45$_5.ZBR in " + folder.path() +
+                       "/missing: the folder does not exist\n");
     EXPECT_TRUE(TextsNamed(run, "The Zanbora").empty()) << "the menu must never come up";
 }
 

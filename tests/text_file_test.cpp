@@ -291,7 +291,7 @@ TEST_F(TextFileTest, AFailedWriteIsError101AndLeavesTheOldFile) {
     for (int lines : {100, 20}) {
         linesToWrite = lines;
         dir.Write("W.ZBR", old);
-        EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR",
+        EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR: file too large",
                                         ReplaceWithLongLines),
                   101)
             << lines << " lines";
@@ -304,7 +304,7 @@ TEST_F(TextFileTest, AFailedAppendIsError101) {
     for (int lines : {100, 2}) {
         linesToWrite = lines;
         dir.Write("W.ZBR", std::string(900, 'o') + "\r\n");
-        EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR",
+        EXPECT_EQ(ExitCodeWithFileLimit(1000, "Runtime error 101: cannot write W.ZBR: file too large",
                                         AppendLongLines),
                   101)
             << lines << " lines";
@@ -336,14 +336,73 @@ TEST_F(TextFileTest, EraseRemovesAFileAndReportsAMissingOne) {
     EXPECT_FALSE(OpenTextFile(file, "E.ZBR"));
 }
 
-TEST_F(TextFileTest, AFolderIsNotATextFile) {
+// A folder or a FIFO of the name is there, so it is not missing: opening it
+// is run-time error 5 with the true reason, and nothing replaces it.
+TEST_F(TextFileTest, AnEntryThatIsNoFileIsAnErrorNeverMissing) {
     dir.MakeFolder("SUB.ZBR");
+    ASSERT_EQ(mkfifo(dir.PathOf("PIPE.ZBR").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"SUB.ZBR", "Runtime error 5: cannot open SUB.ZBR: it is a folder"},
+        {"sub.zbr", "Runtime error 5: cannot open sub.zbr: it is a folder"},
+        {"PIPE.ZBR", "Runtime error 5: cannot open PIPE.ZBR: it is a FIFO, not a file"},
+    };
+    for (const Case& c : cases) {
+        TextFile file;
+        std::string message = "no error";
+        try {
+            OpenTextFile(file, c.name);
+        } catch (const RunErrorException& error) {
+            EXPECT_EQ(error.code, kErrorAccessDenied);
+            message = error.message;
+        }
+        EXPECT_EQ(message, c.message);
+        std::string bytes;
+        message = "no error";
+        try {
+            ReadTextFileBytes(c.name, bytes);
+        } catch (const RunErrorException& error) {
+            message = error.message;
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(TextFileExists(c.name));
+        EXPECT_FALSE(EraseTextFile(c.name));
+        EXPECT_FALSE(CreateTextFile(file, c.name));
+        EXPECT_FALSE(AppendTextFile(file, c.name));
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"PIPE.ZBR", "SUB.ZBR"}));
+
     TextFile file;
-    EXPECT_FALSE(OpenTextFile(file, "SUB.ZBR"));
-    EXPECT_FALSE(TextFileExists("SUB.ZBR"));
-    EXPECT_FALSE(EraseTextFile("SUB.ZBR"));
-    EXPECT_FALSE(CreateTextFile(file, "SUB.ZBR"));
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"SUB.ZBR"});
+    EXPECT_FALSE(CreateTextFile(file, "PIPE.ZBR"));
+    std::string message;
+    try {
+        CannotCreateError("PIPE.ZBR");
+    } catch (const RunErrorException& error) {
+        message = error.message;
+    }
+    EXPECT_EQ(message, "Runtime error 5: cannot create PIPE.ZBR in " + dir.path() +
+                           ": it is a FIFO, not a file");
+}
+
+TEST_F(TextFileTest, ShownNamesEscapeEveryByteATerminalCouldTakeForAControl) {
+    EXPECT_EQ(ShownName(""), "\"\"");
+    EXPECT_EQ(ShownName("ST45$_5.ZBR"), "ST45$_5.ZBR");
+    EXPECT_EQ(ShownName("\x1b[2J"), "\\x1B[2J");
+    EXPECT_EQ(ShownName(std::string("a\0b\r\n\t", 6)), "a\\x00b\\x0D\\x0A\\x09");
+    EXPECT_EQ(ShownName("\x7f\x80\x9b\xff"), "\\x7F\\x80\\x9B\\xFF");
+    EXPECT_EQ(ShownName(" ~"), " ~");
+}
+
+TEST_F(TextFileTest, TheWholeFileReadsByteForByte) {
+    const std::string bytes = std::string("a\rb\nc\r\n\x1a tail\0", 13) + std::string(9000, 'x');
+    dir.Write("B.ZBR", bytes);
+    std::string got;
+    ASSERT_TRUE(ReadTextFileBytes("b.zbr", got));
+    EXPECT_EQ(got, bytes);
+    EXPECT_FALSE(ReadTextFileBytes("NONE.ZBR", got));
+    EXPECT_EQ(got, "");
 }
 
 TEST_F(TextFileTest, OnlyBareNamesReachAFile) {

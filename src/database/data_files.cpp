@@ -1,7 +1,7 @@
 #include "database/data_files.h"
 
-#include <cerrno>
-#include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int kNameLineLimit = 255;
 constexpr int kMarkerProbeLimit = 20;     // enough to tell the marker from a name
 constexpr int kCatalogueLineLimit = 21;
-constexpr int kCatalogueReadLimit = 255;
+constexpr int kEndOfFileMark = 26;  // Ctrl-Z
 
 // The default database of the first start, line by line.
 constexpr const char* kDefaultDatabaseLines[] = {
@@ -33,64 +33,80 @@ void WriteWholeFile(const std::string& name, const std::vector<std::string>& lin
     CloseTextFile(file);
 }
 
-std::vector<std::string> ReadAllLines(const std::string& name, int maxChars) {
-    std::vector<std::string> lines;
+// Writes one file of the first start. Unlike later writes, one that cannot
+// be created ends the program: going on would mark the set-up as done with a
+// file missing, and no later start would make it again.
+void WriteSetUpFile(const std::string& name, const std::string& bytes) {
     TextFile file;
-    if (!OpenTextFile(file, name)) return lines;
-    while (!AtEndOfFile(file)) lines.push_back(ReadTextLine(file, maxChars));
+    if (!CreateTextFile(file, name)) CannotCreateError(name);
+    WriteTextBytes(file, bytes);
     CloseTextFile(file);
-    return lines;
 }
 
-// Without a settings file there is no current database, and the program
-// must not go on as if there were one: it ends, saying why.
-[[noreturn]] void SettingsFileNotCreated(int reason) {
-    int code = kErrorDiskWrite;
-    std::string why = std::strerror(reason);
-    if (reason == EACCES || reason == EPERM || reason == EROFS) {
-        code = kErrorAccessDenied;
-        why = "access denied";
-    } else if (reason == ENOENT || reason == ENOTDIR) {
-        code = kErrorPathNotFound;
-        why = "the folder does not exist";
-    }
-    throw RunErrorException{code, std::string("Cannot create ") + kSettingsFileName + " in " +
-                                      WorkingDirectory() + ": " + why};
-}
-
-void CreateSettingsFile() {
-    TextFile file;
-    if (!CreateTextFile(file, kSettingsFileName)) SettingsFileNotCreated(errno);
-    WriteTextLine(file, kDefaultDatabaseName);
-    CloseTextFile(file);
-    current.currentFileName = kDefaultDatabaseName;
+std::string DosLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
 }
 
 // A database left from an earlier set-up may hold the user's draws: it is
-// kept as it is.
+// kept as it is. One that is there but cannot be read is an error, never a
+// reason to write the default over it.
 void CreateDefaultDatabase() {
-    if (TextFileExists(current.currentFileName)) return;
-    WriteWholeFile(current.currentFileName,
-                   std::vector<std::string>(std::begin(kDefaultDatabaseLines),
-                                            std::end(kDefaultDatabaseLines)));
-}
-
-// A catalogue left from an earlier set-up keeps its entries; the default
-// database is added at its end when it is not listed. The file is rewritten
-// rather than appended to, so a last line without its line end, or a DOS
-// end-of-file mark, cannot swallow the new entry.
-void CreateCatalogue() {
-    const std::string& name = current.currentFileName;
-    if (!TextFileExists(kCatalogueFileName)) {
-        WriteWholeFile(kCatalogueFileName, {name});
+    TextFile existing;
+    if (OpenTextFile(existing, kDefaultDatabaseName)) {
+        CloseTextFile(existing);
         return;
     }
-    std::vector<std::string> entries = ReadAllLines(kCatalogueFileName, kCatalogueReadLimit);
-    for (const std::string& entry : entries) {
-        if (SameNameIgnoringCase(entry, name)) return;
+    WriteSetUpFile(kDefaultDatabaseName,
+                   DosLines(std::vector<std::string>(std::begin(kDefaultDatabaseLines),
+                                                     std::end(kDefaultDatabaseLines))));
+}
+
+bool IsListed(const std::string& catalogue, const std::string& name) {
+    TextFile file;
+    if (!OpenTextFile(file, catalogue)) return false;
+    bool listed = false;
+    while (!listed && !AtEndOfFile(file)) {
+        listed = SameNameIgnoringCase(ReadTextLine(file, std::numeric_limits<int>::max()), name);
     }
-    entries.push_back(name);
-    WriteWholeFile(kCatalogueFileName, entries);
+    CloseTextFile(file);
+    return listed;
+}
+
+// The old catalogue with one more line, every old byte kept. The new line
+// goes where a reader will see it: after the last line, which gets its line
+// end if it has none, and before a Ctrl-Z, where reading stops. An end mark
+// with nothing after it is dropped; text after one stays after it.
+std::string WithLineAdded(const std::string& bytes, const std::string& line) {
+    std::size_t mark = bytes.find(static_cast<char>(kEndOfFileMark));
+    std::string text = bytes.substr(0, mark);
+    std::string rest = mark == std::string::npos ? std::string() : bytes.substr(mark);
+    if (rest.find_first_not_of(static_cast<char>(kEndOfFileMark)) == std::string::npos) {
+        rest.clear();
+    }
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
+    return text + line + "\r\n" + rest;
+}
+
+// A catalogue left from an earlier set-up keeps its entries, byte for byte;
+// the default database is added when it is not listed.
+void CreateCatalogue() {
+    std::string bytes;
+    if (!ReadTextFileBytes(kCatalogueFileName, bytes)) {
+        WriteSetUpFile(kCatalogueFileName, DosLines({kDefaultDatabaseName}));
+        return;
+    }
+    if (IsListed(kCatalogueFileName, kDefaultDatabaseName)) return;
+    WriteSetUpFile(kCatalogueFileName, WithLineAdded(bytes, kDefaultDatabaseName));
+}
+
+// The settings file marks the set-up as done, so it is written last: after
+// an interruption at any point before it, the next start finds no settings
+// file and runs the set-up again, which keeps what is already there.
+void CreateSettingsFile() {
+    WriteSetUpFile(kSettingsFileName, DosLines({kDefaultDatabaseName}));
+    current.currentFileName = kDefaultDatabaseName;
 }
 
 // The sort key is the first two characters as unsigned bytes; a missing
@@ -130,21 +146,22 @@ void ResetCurrentDatabase() {
 }
 
 void EnsureDataFiles() {
+    RemoveLeftoverTemporaryFiles();
     TextFile settings;
     if (OpenTextFile(settings, kSettingsFileName)) {
         current.currentFileName = ReadTextLine(settings, kNameLineLimit);
         CloseTextFile(settings);
         return;
     }
-    CreateSettingsFile();
     CreateDefaultDatabase();
     CreateCatalogue();
+    CreateSettingsFile();
 }
 
 void LoadCurrentLottery() {
     const std::string& name = current.currentFileName;
     TextFile file;
-    if (!OpenTextFile(file, name)) RunError(kErrorFileNotFound, "file not found: " + name);
+    if (!OpenTextFile(file, name)) RunError(kErrorFileNotFound, "file not found: " + ShownName(name));
     std::string firstLine = ReadTextLine(file, kMarkerProbeLimit);
     if (!IsPowerballMarker(firstLine)) RewindTextFile(file);
     current.currentLotteryName = ReadTextLine(file, kNameLineLimit);

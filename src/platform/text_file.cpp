@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 // How an open file is used.
 enum class TextFileMode { Reading, Replacing, Appending };
@@ -22,11 +26,7 @@ struct TextFileState {
     int linesRead = 0;       // lines handed out so far, to name them in reports
     bool endSeen = false;    // Ctrl-Z or the physical end was met
 
-    ~TextFileState() {
-        if (stream) std::fclose(stream);
-        // An uncommitted replacement must never survive: the old file stays.
-        if (!tempPath.empty()) ::unlink(tempPath.c_str());
-    }
+    ~TextFileState();
 };
 
 TextFile::TextFile() = default;
@@ -41,6 +41,91 @@ constexpr int kMinInteger = -32768;
 constexpr int kMaxInteger = 32767;
 
 std::string workingDirectory = ".";
+
+// Replacements being written by this process, whose temporary files must not
+// be taken for leftovers.
+int openReplacements = 0;
+
+// The last create or append that failed: its error code and reason.
+int lastCreateCode = 0;
+std::string lastCreateReason;
+
+// The fault a test asked for, and the operations counted since.
+FileFault fault;
+int operationsCounted = 0;
+bool diskFull = false;
+
+// The kinds of file operation, for fault injection.
+enum class FileOp { Open, Read, Create, Write, Flush, Sync, Close, Rename, Remove, List };
+
+bool SuffersDiskFull(FileOp op) {
+    return op == FileOp::Create || op == FileOp::Write || op == FileOp::Flush ||
+           op == FileOp::Sync || op == FileOp::Close;
+}
+
+// Counts one file operation. True when the operation must fail; errno then
+// says why.
+bool Injected(FileOp op) {
+    if (fault.kind == FileFaultKind::None) return false;
+    ++operationsCounted;
+    if (operationsCounted == fault.atOperation) {
+        switch (fault.kind) {
+            case FileFaultKind::Kill: ::raise(SIGKILL); break;
+            case FileFaultKind::Fail: errno = EIO; return true;
+            case FileFaultKind::DiskFull: diskFull = true; break;
+            case FileFaultKind::None: break;
+        }
+    }
+    if (diskFull && SuffersDiskFull(op)) {
+        errno = ENOSPC;
+        return true;
+    }
+    return false;
+}
+
+// What a failed operation says in an error line, and the code DOS would give.
+struct Reason {
+    int code;
+    std::string text;
+};
+
+Reason ReasonOf(int error, int otherCode) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return {kErrorAccessDenied, "access denied"};
+        case EROFS: return {kErrorAccessDenied, "the disk is read-only"};
+        case ENOENT:
+        case ENOTDIR: return {kErrorPathNotFound, "the folder does not exist"};
+        case EMFILE:
+        case ENFILE: return {kErrorTooManyOpenFiles, "too many open files"};
+        case ENOSPC:
+        case EDQUOT: return {kErrorDiskWrite, "disk full"};
+        case EISDIR: return {kErrorAccessDenied, "it is a folder"};
+        default: break;
+    }
+    std::string text = std::strerror(error);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return {otherCode, text};
+}
+
+// Why an entry that is not a plain file cannot be used as one.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    return "it is not a plain file";
+}
+
+void RememberCreateFailure(int code, const std::string& reason) {
+    lastCreateCode = code;
+    lastCreateReason = reason;
+}
+
+void RememberCreateFailure(int error) {
+    Reason reason = ReasonOf(error, kErrorDiskWrite);
+    RememberCreateFailure(reason.code, reason.text);
+}
 
 std::string PathOf(const std::string& entry) {
     return workingDirectory + "/" + entry;
@@ -73,7 +158,7 @@ std::string FindEntry(const std::string& name) {
 }
 
 std::string ReportName(const TextFile& file) {
-    return file.state ? file.state->name : std::string("a closed file");
+    return file.state ? ShownName(file.state->name) : std::string("a closed file");
 }
 
 // Reads one character, treating Ctrl-Z as the end of the file. EOF at the end.
@@ -82,7 +167,7 @@ int NextChar(TextFileState& state) {
     int c = std::getc(state.stream);
     if (c == EOF) {
         if (std::ferror(state.stream)) {
-            RunError(kErrorDiskRead, "cannot read " + state.name);
+            RunError(kErrorDiskRead, "cannot read " + ShownName(state.name));
         }
         state.endSeen = true;
         return EOF;
@@ -96,6 +181,7 @@ int NextChar(TextFileState& state) {
 
 // Reads the rest of the current line, all of it, and its line end.
 std::string ReadWholeLine(TextFileState& state) {
+    if (Injected(FileOp::Read)) RunError(kErrorDiskRead, "cannot read " + ShownName(state.name));
     std::string line;
     for (;;) {
         int c = NextChar(state);
@@ -128,9 +214,11 @@ TextFileState& WritableState(TextFile& file) {
 // Ends a write that failed: the stream and any replacement are dropped (the
 // old file stays as it was) and the program gets its run-time error.
 [[noreturn]] void FailWrite(TextFile& file) {
+    int error = errno;
     std::string name = ReportName(file);
     file.state.reset();
-    RunError(kErrorDiskWrite, "cannot write " + name);
+    std::string why = error == 0 ? std::string() : ": " + ReasonOf(error, kErrorDiskWrite).text;
+    RunError(kErrorDiskWrite, "cannot write " + name + why);
 }
 
 bool IsBlank(char c) {
@@ -171,6 +259,7 @@ int CreateTempBeside(const std::string& targetEntry, std::string& tempPath) {
         ++counter;
         std::string candidate = PathOf("." + targetEntry + "." + std::to_string(::getpid()) + "." +
                                        std::to_string(counter) + ".tmp");
+        if (Injected(FileOp::Create)) return -1;
         int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             tempPath = candidate;
@@ -184,19 +273,33 @@ int CreateTempBeside(const std::string& targetEntry, std::string& tempPath) {
 // Forces what was written onto the disk. Only a directory that can be opened
 // is synced; the rename itself has already succeeded at that point.
 void SyncWorkingDirectory() {
+    if (Injected(FileOp::Sync)) return;
     int fd = ::open(workingDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
+// Flushes, syncs and closes a written stream; false when any step failed,
+// which for a buffered write is where a full disk shows.
+bool FinishWriting(std::FILE* stream) {
+    bool written = !Injected(FileOp::Flush) && std::fflush(stream) == 0;
+    written = written && !Injected(FileOp::Sync) && ::fsync(::fileno(stream)) == 0;
+    bool closeFailed = Injected(FileOp::Close);
+    written = (std::fclose(stream) == 0) && !closeFailed && written;
+    return written;
+}
+
 void CommitReplacement(TextFile& file) {
     TextFileState& state = *file.state;
     std::FILE* stream = state.stream;
     state.stream = nullptr;
-    bool written = std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
-    written = (std::fclose(stream) == 0) && written;
-    if (!written || ::rename(state.tempPath.c_str(), state.path.c_str()) != 0) FailWrite(file);
+    errno = 0;
+    bool written = FinishWriting(stream);
+    if (!written || Injected(FileOp::Rename) ||
+        ::rename(state.tempPath.c_str(), state.path.c_str()) != 0) {
+        FailWrite(file);
+    }
     state.tempPath.clear();
     SyncWorkingDirectory();
 }
@@ -204,9 +307,74 @@ void CommitReplacement(TextFile& file) {
 void CloseAppended(TextFile& file) {
     std::FILE* stream = file.state->stream;
     file.state->stream = nullptr;
-    bool written = std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
-    written = (std::fclose(stream) == 0) && written;
-    if (!written) FailWrite(file);
+    errno = 0;
+    if (!FinishWriting(stream)) FailWrite(file);
+}
+
+// Opens an existing entry of the working folder for reading. nullptr when it
+// has vanished (or is a link to nothing, which holds no data to lose); any
+// other failure is the run-time error that names the file.
+std::FILE* OpenExisting(const std::string& name, const std::string& path) {
+    auto refuse = [&](int code, const std::string& why) {
+        RunError(code, "cannot open " + ShownName(name) + ": " + why);
+    };
+    struct stat info;
+    // Checked before the open as well, so a device is never opened at all.
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        refuse(kErrorAccessDenied, KindOf(info.st_mode));
+    }
+    if (Injected(FileOp::Open)) refuse(kErrorAccessDenied, ReasonOf(errno, kErrorAccessDenied).text);
+    // Without O_NONBLOCK a FIFO put there after the check would block here.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return nullptr;
+        Reason reason = ReasonOf(errno, kErrorAccessDenied);
+        if (errno == ENOTDIR || errno == ELOOP) reason = {kErrorPathNotFound, "path not found"};
+        refuse(reason.code, reason.text);
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::string why = KindOf(info.st_mode);
+        ::close(fd);
+        refuse(kErrorAccessDenied, why);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        Reason reason = ReasonOf(errno, kErrorAccessDenied);
+        ::close(fd);
+        refuse(reason.code, reason.text);
+    }
+    return stream;
+}
+
+// The process id in a temporary file's name ".TARGET.PID.N.tmp", or 0 when
+// the name is not of that pattern.
+long TemporaryFileOwner(const std::string& entry) {
+    const std::string suffix = ".tmp";
+    if (entry.size() < 1 + 1 + 4 + suffix.size() || entry[0] != '.' ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return 0;
+    }
+    std::size_t end = entry.size() - suffix.size();
+    // Two dot-separated numbers before the suffix: the process, then the counter.
+    long numbers[2] = {0, 0};
+    for (long& number : numbers) {
+        std::size_t dot = entry.rfind('.', end - 1);
+        if (dot == std::string::npos || dot == 0 || dot + 1 == end || end - dot - 1 > 9) return 0;
+        for (std::size_t i = dot + 1; i < end; ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(entry[i]))) return 0;
+        }
+        number = std::atol(entry.substr(dot + 1, end - dot - 1).c_str());
+        end = dot;
+    }
+    // What stands before them is the target's name, which may not be empty.
+    if (end < 2) return 0;
+    return numbers[1];
+}
+
+bool ProcessIsGone(long pid) {
+    if (pid == static_cast<long>(::getpid())) return openReplacements == 0;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 // Hands an open stream to the file, which closes it from then on.
@@ -220,6 +388,28 @@ void Attach(TextFile& file, TextFileMode mode, std::FILE* stream, const std::str
 }
 
 }  // namespace
+
+TextFileState::~TextFileState() {
+    if (stream) std::fclose(stream);
+    // An uncommitted replacement must never survive: the old file stays.
+    if (!tempPath.empty() && !Injected(FileOp::Remove)) ::unlink(tempPath.c_str());
+    if (mode == TextFileMode::Replacing) --openReplacements;
+}
+
+std::string ShownName(const std::string& name) {
+    if (name.empty()) return "\"\"";
+    std::string shown;
+    for (unsigned char c : name) {
+        if (c >= 32 && c < 127) {
+            shown.push_back(static_cast<char>(c));
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -256,10 +446,24 @@ bool OpenTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) return false;
     std::string entry = FindEntry(name);
-    if (entry.empty() || !IsRegularFile(PathOf(entry))) return false;
-    std::FILE* stream = std::fopen(PathOf(entry).c_str(), "rb");
+    if (entry.empty()) return false;
+    std::FILE* stream = OpenExisting(name, PathOf(entry));
     if (!stream) return false;
     Attach(file, TextFileMode::Reading, stream, name, PathOf(entry));
+    return true;
+}
+
+bool ReadTextFileBytes(const std::string& name, std::string& bytes) {
+    bytes.clear();
+    TextFile file;
+    if (!OpenTextFile(file, name)) return false;
+    TextFileState& state = *file.state;
+    if (Injected(FileOp::Read)) RunError(kErrorDiskRead, "cannot read " + ShownName(name));
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, state.stream)) > 0) bytes.append(buffer, got);
+    if (std::ferror(state.stream)) RunError(kErrorDiskRead, "cannot read " + ShownName(name));
+    CloseTextFile(file);
     return true;
 }
 
@@ -279,52 +483,64 @@ void RewindTextFile(TextFile& file) {
 bool CreateTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) {
-        errno = ENOENT;
+        RememberCreateFailure(kErrorPathNotFound, "not a bare file name");
         return false;
     }
     std::string entry = FindEntry(name);
     struct stat existing;
     bool replacing = !entry.empty() && ::stat(PathOf(entry).c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode)) {
-        errno = EISDIR;
+        RememberCreateFailure(kErrorAccessDenied, KindOf(existing.st_mode));
         return false;
     }
     if (entry.empty()) entry = name;
     std::string tempPath;
     int fd = CreateTempBeside(entry, tempPath);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        RememberCreateFailure(errno);
+        return false;
+    }
     // The replacement keeps the permissions of the file it replaces.
     if (replacing) ::fchmod(fd, existing.st_mode & 07777);
     std::FILE* stream = ::fdopen(fd, "wb");
     if (!stream) {
-        int reason = errno;
+        RememberCreateFailure(errno);
         ::close(fd);
         ::unlink(tempPath.c_str());
-        errno = reason;
         return false;
     }
     Attach(file, TextFileMode::Replacing, stream, name, PathOf(entry));
     file.state->tempPath = tempPath;
+    ++openReplacements;
     return true;
 }
 
 bool AppendTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) {
-        errno = ENOENT;
+        RememberCreateFailure(kErrorPathNotFound, "not a bare file name");
         return false;
     }
     std::string entry = FindEntry(name);
     if (entry.empty()) entry = name;
     struct stat existing;
     if (::stat(PathOf(entry).c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        errno = EISDIR;
+        RememberCreateFailure(kErrorAccessDenied, KindOf(existing.st_mode));
         return false;
     }
-    std::FILE* stream = std::fopen(PathOf(entry).c_str(), "ab");
-    if (!stream) return false;
+    std::FILE* stream = Injected(FileOp::Open) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
+    if (!stream) {
+        RememberCreateFailure(errno);
+        return false;
+    }
     Attach(file, TextFileMode::Appending, stream, name, PathOf(entry));
     return true;
+}
+
+void CannotCreateError(const std::string& name) {
+    RunError(lastCreateCode == 0 ? kErrorDiskWrite : lastCreateCode,
+             "cannot create " + ShownName(name) + " in " + ShownName(workingDirectory) + ": " +
+                 (lastCreateReason.empty() ? std::string("unknown reason") : lastCreateReason));
 }
 
 void CloseTextFile(TextFile& file) {
@@ -352,8 +568,8 @@ std::int16_t ReadIntegerLine(TextFile& file) {
     std::string line = ReadWholeLine(state);
     int value = 0;
     if (!ParseIntegerLine(line, value)) {
-        RunError(kErrorInvalidNumber,
-                 "not a number on line " + std::to_string(state.linesRead) + " of " + state.name);
+        RunError(kErrorInvalidNumber, "not a number on line " + std::to_string(state.linesRead) +
+                                          " of " + ShownName(state.name));
     }
     return static_cast<std::int16_t>(value);
 }
@@ -367,9 +583,14 @@ bool AtEndOfFile(TextFile& file) {
 }
 
 void WriteTextLine(TextFile& file, const std::string& line) {
+    WriteTextBytes(file, line + "\r\n");
+}
+
+void WriteTextBytes(TextFile& file, const std::string& bytes) {
     TextFileState& state = WritableState(file);
-    bool written = std::fwrite(line.data(), 1, line.size(), state.stream) == line.size() &&
-                   std::fwrite("\r\n", 1, 2, state.stream) == 2;
+    errno = 0;
+    bool written = !Injected(FileOp::Write) &&
+                   std::fwrite(bytes.data(), 1, bytes.size(), state.stream) == bytes.size();
     if (!written) FailWrite(file);
 }
 
@@ -377,11 +598,43 @@ bool EraseTextFile(const std::string& name) {
     if (!IsBareFileName(name)) return false;
     std::string entry = FindEntry(name);
     if (entry.empty() || !IsRegularFile(PathOf(entry))) return false;
-    return ::unlink(PathOf(entry).c_str()) == 0;
+    return !Injected(FileOp::Remove) && ::unlink(PathOf(entry).c_str()) == 0;
 }
 
 bool TextFileExists(const std::string& name) {
     if (!IsBareFileName(name)) return false;
     std::string entry = FindEntry(name);
     return !entry.empty() && IsRegularFile(PathOf(entry));
+}
+
+bool IsTemporaryFileName(const std::string& entry) {
+    return TemporaryFileOwner(entry) != 0;
+}
+
+void RemoveLeftoverTemporaryFiles() {
+    if (Injected(FileOp::List)) return;
+    std::vector<std::string> leftovers;
+    if (DIR* folder = ::opendir(workingDirectory.c_str())) {
+        while (dirent* entry = ::readdir(folder)) {
+            long owner = TemporaryFileOwner(entry->d_name);
+            if (owner != 0 && ProcessIsGone(owner)) leftovers.push_back(entry->d_name);
+        }
+        ::closedir(folder);
+    }
+    for (const std::string& entry : leftovers) {
+        struct stat info;
+        // Only plain files: a link of that name is not one of ours.
+        if (::lstat(PathOf(entry).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (!Injected(FileOp::Remove)) ::unlink(PathOf(entry).c_str());
+    }
+}
+
+void SetFileFault(const FileFault& chosen) {
+    fault = chosen;
+    operationsCounted = 0;
+    diskFull = false;
+}
+
+int FileOperationsCounted() {
+    return operationsCounted;
 }

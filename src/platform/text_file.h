@@ -21,10 +21,16 @@ struct RunErrorException {
 
 constexpr int kErrorFileNotFound = 2;
 constexpr int kErrorPathNotFound = 3;
+constexpr int kErrorTooManyOpenFiles = 4;
 constexpr int kErrorAccessDenied = 5;
 constexpr int kErrorDiskRead = 100;
 constexpr int kErrorDiskWrite = 101;
 constexpr int kErrorInvalidNumber = 106;
+
+// A name or text as an error line shows it: bytes outside printable ASCII
+// as \xHH (a name read from a data file may hold an escape sequence, and its
+// high bytes are in the DOS code page, not the terminal's), an empty one as "".
+std::string ShownName(const std::string& name);
 
 struct TextFileState;
 
@@ -47,14 +53,22 @@ bool IsBareFileName(const std::string& name);
 // File names compare as on DOS: letters without regard to case.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 
-// Open for reading; false when the file is missing or cannot be opened.
+// Open for reading; false when the file is missing. A file that is there but
+// cannot be opened (no permission, a folder, a FIFO) is never "missing": that
+// is a run-time error naming it, so nothing is ever created over it.
 bool OpenTextFile(TextFile& file, const std::string& name);
+// The whole file as it is on disk, every byte; false when it is missing, and
+// the errors of OpenTextFile otherwise.
+bool ReadTextFileBytes(const std::string& name, std::string& bytes);
 // Go back to the first line of a file open for reading.
 void RewindTextFile(TextFile& file);
 // Create the file anew (safe replace); false when it cannot be created.
 bool CreateTextFile(TextFile& file, const std::string& name);
 // Open for appending, creating it when missing; false when it cannot be.
 bool AppendTextFile(TextFile& file, const std::string& name);
+// Ends the program with the run-time error for the last create or append
+// that failed: its code and true reason, naming the file and the folder.
+[[noreturn]] void CannotCreateError(const std::string& name);
 void CloseTextFile(TextFile& file);
 
 // Reads one line and keeps at most maxChars characters of it; past the end
@@ -65,7 +79,32 @@ std::string ReadTextLine(TextFile& file, int maxChars = 255);
 std::int16_t ReadIntegerLine(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 void WriteTextLine(TextFile& file, const std::string& line);
+// Writes the bytes exactly as given, without a line end.
+void WriteTextBytes(TextFile& file, const std::string& bytes);
 
 // Erase a file; false when it does not exist or cannot be erased.
 bool EraseTextFile(const std::string& name);
 bool TextFileExists(const std::string& name);
+
+// Removes what interrupted replacements left in the working folder: only
+// temporary files of this program's own naming whose process is gone (or,
+// for this process's own id, when no replacement of its own is open).
+void RemoveLeftoverTemporaryFiles();
+// True for a name of that pattern.
+bool IsTemporaryFileName(const std::string& entry);
+
+// Fault injection for tests; the program itself never switches it on. Every
+// operation that opens, reads, writes, syncs, closes, renames or removes a
+// file (or lists the folder) is counted from 1 after SetFileFault. At the
+// chosen operation, Kill ends the process at once with SIGKILL (as a crash or
+// a power cut would), Fail makes that one operation fail with an I/O error,
+// and DiskFull makes it and every later create, write, sync and close fail
+// with "no space left", as on a full disk.
+enum class FileFaultKind { None, Kill, Fail, DiskFull };
+struct FileFault {
+    FileFaultKind kind = FileFaultKind::None;
+    int atOperation = 0;
+};
+void SetFileFault(const FileFault& fault);
+// Operations counted since the last SetFileFault.
+int FileOperationsCounted();
