@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -230,18 +231,6 @@ TEST_F(TextFileTest, NothingCanBeCreatedInAFolderThatDoesNotExist) {
     EXPECT_FALSE(AppendTextFile(file, "W.ZBR"));
     EXPECT_FALSE(OpenTextFile(file, "W.ZBR"));
     EXPECT_TRUE(dir.Names().empty());
-}
-
-TEST_F(TextFileTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    dir.Write("W.ZBR", "old\r\n");
-    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
-    TextFile file;
-    EXPECT_FALSE(CreateTextFile(file, "W.ZBR"));
-    EXPECT_FALSE(EraseTextFile("W.ZBR"));
-    chmod(dir.path().c_str(), 0700);
-    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
 }
 
 // Runs the body in a child process whose files may grow to at most
@@ -481,3 +470,66 @@ TEST_F(TextFileTest, WhatIsWrittenReadsBackTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process id that is surely gone: a child that has ended and been reaped.
+long GonePid() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string TempName(const std::string& target, long pid, int counter) {
+    return "." + target + "." + std::to_string(pid) + "." + std::to_string(counter) + ".tmp";
+}
+
+}  // namespace
+
+// Only this program's own temporary files whose writer has gone are removed:
+// a live process's file, other names and entries that are no plain file stay.
+TEST_F(TextFileTest, LeftoverTemporaryFilesOfGoneProcessesAreRemoved) {
+    long gone = GonePid();
+    const std::vector<std::string> removed = {
+        TempName("ST45$_5.ZBR", gone, 1), TempName("CONTROL.ZBR", gone, 12),
+        TempName("ZBRDATA.ZBR", getpid(), 3),  // an earlier process with this id
+    };
+    const std::vector<std::string> kept = {
+        TempName("ST45$_5.ZBR", getppid(), 1),  // its writer is alive
+        "ST45$_5.ZBR", ".ST45$_5.ZBR.tmp", ".ST45$_5.ZBR.12.tmp", "..12.1.tmp",
+        ".X.12a.1.tmp", "X.ZBR." + std::to_string(gone) + ".1.tmp",
+        TempName("X.ZBR", gone, 1) + ".bak",
+    };
+    for (const std::string& name : removed) dir.Write(name, "half");
+    for (const std::string& name : kept) dir.Write(name, "keep");
+    dir.MakeFolder(TempName("DIR.ZBR", gone, 1));
+    ASSERT_EQ(symlink("ST45$_5.ZBR", dir.PathOf(TempName("LINK.ZBR", gone, 1)).c_str()), 0);
+
+    // While this process writes a replacement, a file with its id may be that one.
+    TextFile open;
+    ASSERT_TRUE(CreateTextFile(open, "OPEN.ZBR"));
+    RemoveLeftoverTemporaryFiles();
+    EXPECT_TRUE(dir.Exists(TempName("ZBRDATA.ZBR", getpid(), 3)));
+    EXPECT_FALSE(dir.Exists(removed[0]));
+    WriteTextLine(open, "open");
+    CloseTextFile(open);
+
+    RemoveLeftoverTemporaryFiles();
+    std::vector<std::string> expected = kept;
+    expected.push_back("OPEN.ZBR");
+    expected.push_back(TempName("DIR.ZBR", gone, 1));
+    expected.push_back(TempName("LINK.ZBR", gone, 1));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.Names(), expected);
+    for (const std::string& name : kept) EXPECT_EQ(dir.Read(name), "keep") << name;
+}
+
+TEST_F(TextFileTest, TheTemporaryFileOfAReplacementHasTheLeftoverPattern) {
+    TextFile file;
+    ASSERT_TRUE(CreateTextFile(file, "P.ZBR"));
+    std::vector<std::string> names = dir.Names();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(IsTemporaryFileName(names[0])) << names[0];
+    EXPECT_FALSE(IsTemporaryFileName("P.ZBR"));
+}

@@ -1,0 +1,137 @@
+// Files and folders the program may not read or write. Permissions do not
+// stop root, so when the tests run as root each case runs in a child that
+// has become the user "nobody"; the case is skipped only where neither is
+// possible.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "child_run.h"
+#include "database/data_files.h"
+#include "platform/text_file.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string kDefaultDatabaseBytes = DosLines(
+    {"$", "Default Lottery", "5", "45", "ST", "54,979,155", "MMDDYY____________"});
+
+// The run-time error of a call, as a line; "no error" when none came.
+std::string ErrorLineOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const RunErrorException& error) {
+        return std::to_string(error.code) + " " + error.message;
+    }
+    return "no error";
+}
+
+class PermissionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        how = HowToRunUnprivileged();
+        if (how == Unprivileged::Impossible) GTEST_SKIP() << Describe(how);
+        std::cout << "[ PRIVILEGE ] " << Describe(how) << "\n";
+        SetWorkingDirectory(dir.path());
+        ResetCurrentDatabase();
+    }
+    void TearDown() override {
+        SetWorkingDirectory(".");
+        ResetCurrentDatabase();
+    }
+
+    // What the start of the program (EnsureDataFiles, LoadCurrentLottery)
+    // says when run without root's powers.
+    std::string StartWithoutPrivileges() {
+        ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
+            return ErrorLineOf([] {
+                EnsureDataFiles();
+                LoadCurrentLottery();
+            });
+        });
+        EXPECT_TRUE(outcome.exited);
+        return outcome.text;
+    }
+
+    Unprivileged how = Unprivileged::AsThisUser;
+    TempDir dir;
+};
+
+TEST_F(PermissionsTest, AnUnreadableSettingsFileEndsTheStartAndIsNeverReplaced) {
+    dir.Write("ZBRDATA.ZBR", "TX54_6.ZBR\r\n");
+    ASSERT_EQ(chmod(dir.PathOf("ZBRDATA.ZBR").c_str(), 0), 0);
+    EXPECT_EQ(StartWithoutPrivileges(),
+              "5 Runtime error 5: cannot open ZBRDATA.ZBR: access denied");
+    chmod(dir.PathOf("ZBRDATA.ZBR").c_str(), 0600);
+    EXPECT_EQ(dir.Read("ZBRDATA.ZBR"), "TX54_6.ZBR\r\n") << "the current database is remembered";
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"ZBRDATA.ZBR"});
+}
+
+TEST_F(PermissionsTest, AnUnreadableCatalogueAtAFirstStartKeepsItsEntries) {
+    const std::string catalogue = "TX54_6.ZBR\r\nCA47$_5.ZBR\r\n";
+    dir.Write("CONTROL.ZBR", catalogue);
+    ASSERT_EQ(chmod(dir.PathOf("CONTROL.ZBR").c_str(), 0), 0);
+    EXPECT_EQ(StartWithoutPrivileges(),
+              "5 Runtime error 5: cannot open CONTROL.ZBR: access denied");
+    chmod(dir.PathOf("CONTROL.ZBR").c_str(), 0600);
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), catalogue);
+    EXPECT_FALSE(dir.Exists("ZBRDATA.ZBR")) << "the set-up is not done, so it runs again";
+
+    // Once it can be read, the next start completes the set-up.
+    EXPECT_EQ(StartWithoutPrivileges(), "no error");
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), catalogue + "ST45$_5.ZBR\r\n");
+    EXPECT_EQ(dir.Read("ZBRDATA.ZBR"), "ST45$_5.ZBR\r\n");
+}
+
+TEST_F(PermissionsTest, AnUnreadableDefaultDatabaseAtAFirstStartIsNotOverwritten) {
+    const std::string userData = DosLines({"$", "My Lottery", "5", "45", "ST", "54,979,155",
+                                           "031298051220334108", "MMDDYY____________"});
+    dir.Write("ST45$_5.ZBR", userData);
+    ASSERT_EQ(chmod(dir.PathOf("ST45$_5.ZBR").c_str(), 0), 0);
+    EXPECT_EQ(StartWithoutPrivileges(),
+              "5 Runtime error 5: cannot open ST45$_5.ZBR: access denied");
+    chmod(dir.PathOf("ST45$_5.ZBR").c_str(), 0600);
+    EXPECT_EQ(dir.Read("ST45$_5.ZBR"), userData);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"ST45$_5.ZBR"});
+}
+
+TEST_F(PermissionsTest, AnUnreadableCurrentDatabaseIsError5NamingIt) {
+    dir.Write("ZBRDATA.ZBR", "TX54_6.ZBR\r\n");
+    dir.Write("TX54_6.ZBR", DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165"}));
+    ASSERT_EQ(chmod(dir.PathOf("TX54_6.ZBR").c_str(), 0), 0);
+    EXPECT_EQ(StartWithoutPrivileges(), "5 Runtime error 5: cannot open TX54_6.ZBR: access denied");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TX54_6.ZBR", "ZBRDATA.ZBR"}));
+}
+
+TEST_F(PermissionsTest, AFirstStartInAReadOnlyFolderEndsTheProgramAndCreatesNothing) {
+    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
+    EXPECT_EQ(StartWithoutPrivileges(), "5 Runtime error 5: cannot create ST45$_5.ZBR in " +
+                                            dir.path() + ": access denied");
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(PermissionsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) {
+    dir.Write("W.ZBR", "old\r\n");
+    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
+    ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
+        TextFile file;
+        std::string said = CreateTextFile(file, "W.ZBR") ? "created" : "refused";
+        said += EraseTextFile("W.ZBR") ? " erased" : " kept";
+        said += " | " + ErrorLineOf([] { CannotCreateError("W.ZBR"); });
+        return said;
+    });
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(outcome.text,
+              "refused kept | 5 Runtime error 5: cannot create W.ZBR in " + dir.path() +
+                  ": access denied");
+    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+}
+
+}  // namespace
