@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool xauth
   clang libclang-rt-14-dev
+  libcli11-dev
 )
 
 missing=()

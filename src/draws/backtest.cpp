@@ -1,0 +1,143 @@
+#include "draws/backtest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "picks/analyses.h"
+#include "picks/random_draw.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// |z| above this is a difference at the 1 % level, two-sided.
+constexpr double kOnePercentZ = 2.5758;
+
+std::vector<std::string> RecordLines(const std::vector<Drawing>& drawings) {
+    std::vector<std::string> lines;
+    for (const Drawing& drawing : drawings) lines.push_back(RecordLine(drawing));
+    return lines;
+}
+
+void Score(MethodResult& method, const std::vector<int>& picks, int powerballPick,
+           const Drawing& drawn, std::size_t ballCount) {
+    int matches = 0;
+    for (std::size_t k = 0; k < picks.size() && k < ballCount; ++k) {
+        if (std::find(drawn.balls.begin(), drawn.balls.end(), picks[k]) != drawn.balls.end()) ++matches;
+    }
+    ++method.tests;
+    ++method.matchCounts[static_cast<std::size_t>(matches)];
+    if (drawn.powerball != 0 && powerballPick == drawn.powerball) ++method.powerballHits;
+}
+
+int FirstOr(const std::vector<int>& numbers, int otherwise) {
+    return numbers.empty() ? otherwise : numbers.front();
+}
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+double MethodResult::MeanMatches() const {
+    if (tests == 0) return 0;
+    double sum = 0;
+    for (std::size_t m = 0; m < matchCounts.size(); ++m) sum += static_cast<double>(m) * matchCounts[m];
+    return sum / tests;
+}
+
+double MethodResult::PowerballHitRate() const {
+    return tests == 0 ? 0 : static_cast<double>(powerballHits) / tests;
+}
+
+BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawing>& drawings,
+                           int skipFirst, std::uint32_t quickPickSeed) {
+    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(header.ballCount, 0));
+    BacktestResult result;
+    for (const char* name : {"most frequent", "top picks", "quick pick"}) {
+        MethodResult method;
+        method.name = name;
+        method.matchCounts.assign(ballCount + 1, 0);
+        result.methods.push_back(method);
+    }
+    std::vector<std::string> lines = RecordLines(drawings);
+    FrequencyCounts frequencies;
+    PairCounts pairs;
+    SeedRandom(quickPickSeed);
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        if (static_cast<int>(i) >= skipFirst) {
+            PickResult frequent = RankFrequencies(header, frequencies);
+            frequent.mainNumbers.resize(std::min(frequent.mainNumbers.size(), ballCount));
+            Score(result.methods[0], frequent.mainNumbers, FirstOr(frequent.powerballNumbers, 1),
+                  drawings[i], ballCount);
+            PickResult top = RankPairs(header, pairs);
+            Score(result.methods[1], top.mainNumbers, FirstOr(top.powerballNumbers, 1), drawings[i],
+                  ballCount);
+            RandomDraw quick = DrawRandomNumbers(header.ballCount, header.highestNumber, header.hasPowerball);
+            Score(result.methods[2], quick.mainBalls, quick.powerball, drawings[i], ballCount);
+        } else {
+            ++result.skipped;
+        }
+        CountFrequencies(header, lines[i], frequencies);
+        CountPairs(header, lines[i], pairs);
+    }
+    return result;
+}
+
+double ChanceMeanMatches(const DatabaseHeader& header) {
+    double balls = header.ballCount, highest = header.highestNumber;
+    return highest > 0 ? balls * balls / highest : 0;
+}
+
+double ChancePowerballRate(const DatabaseHeader& header) {
+    return header.hasPowerball && header.highestNumber > 0 ? 1.0 / header.highestNumber : 0;
+}
+
+double MatchZScore(const DatabaseHeader& header, const MethodResult& method) {
+    double k = header.ballCount, n = header.highestNumber;
+    if (method.tests == 0 || n <= 1 || k <= 0) return 0;
+    // Variance of the matches of one ticket of k numbers against k drawn of n.
+    double variance = k * (k / n) * ((n - k) / n) * ((n - k) / (n - 1));
+    if (variance <= 0) return 0;
+    return (method.MeanMatches() - ChanceMeanMatches(header)) / std::sqrt(variance / method.tests);
+}
+
+bool BeatsOrTrailsChance(const DatabaseHeader& header, const MethodResult& method) {
+    return std::fabs(MatchZScore(header, method)) > kOnePercentZ;
+}
+
+std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& result) {
+    std::string report;
+    int tests = result.methods.empty() ? 0 : result.methods[0].tests;
+    report += "Each of " + std::to_string(tests) + " drawings picked for from the drawings before it (the first " +
+              std::to_string(result.skipped) + " only counted).\n\n";
+    std::string head = "method          mean matches  (chance)";
+    for (int m = 0; m <= header.ballCount; ++m) head += Format("%7.0f", m);
+    if (header.hasPowerball) head += "   powerball  (chance)";
+    report += head + "\n";
+    for (const MethodResult& method : result.methods) {
+        std::string row = method.name;
+        row.resize(16, ' ');
+        row += Format("%12.3f", method.MeanMatches()) + Format("  (%6.3f)", ChanceMeanMatches(header));
+        for (int count : method.matchCounts) {
+            row += Format("%6.1f%%", method.tests ? 100.0 * count / method.tests : 0.0);
+        }
+        if (header.hasPowerball) {
+            row += Format("%11.1f%%", 100 * method.PowerballHitRate()) +
+                   Format(" (%5.1f%%)", 100 * ChancePowerballRate(header));
+        }
+        report += row + "\n";
+    }
+    report += "\n";
+    for (const MethodResult& method : result.methods) {
+        double z = MatchZScore(header, method);
+        std::string verdict = !BeatsOrTrailsChance(header, method) ? "within chance"
+                              : z > 0                               ? "better than chance"
+                                                                    : "worse than chance";
+        report += method.name + ": " + verdict + " at the 1 % level (z = " + Format("%.2f", z) + ").\n";
+    }
+    return report;
+}

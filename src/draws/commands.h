@@ -1,0 +1,18 @@
+// The commands of the companion program. Each works on the data files of
+// the working directory, prints what it did, and returns the exit code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kExitDone = 0, kExitRefused = 1, kExitBadUsage = 2;
+
+// The drawings as CSV on standard output: date,balls[,powerball], ISO dates,
+// the balls joined by "|".
+int ExportDrawings(const std::string& database);
+
+// The walk-forward test of the three ways of picking, as a table.
+int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t seed);
+
+// The bar chart of how often each number was drawn, as a PNG.
+int ChartDrawings(const std::string& database, const std::string& pngPath);

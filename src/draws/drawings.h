@@ -1,0 +1,41 @@
+// One drawing as the companion works with it, and its record line in a
+// database file: MMDDYY, then two digits per ball, the powerball last.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "database/data_files.h"
+
+struct Drawing {
+    int year = 0;  // 1951 to 2050
+    int month = 0;
+    int day = 0;
+    std::vector<int> balls;  // the main balls in the order drawn
+    int powerball = 0;       // 0 when the lottery has none
+};
+
+constexpr int kFirstStorableYear = 1951, kLastStorableYear = 2050;
+
+// The record line of a drawing, every field two digits.
+std::string RecordLine(const Drawing& drawing);
+
+// Reads a complete record line of this lottery (all digits, the right
+// length); false for anything else (the template line, a deleted or
+// unfinished line). Two-digit years 51 to 99 are 1951 to 1999, 00 to 50 are
+// 2000 to 2050.
+bool ParseRecordLine(const DatabaseHeader& header, const std::string& line, Drawing& drawing);
+
+// The drawing's date as YYYY-MM-DD.
+std::string IsoDate(const Drawing& drawing);
+
+// Why this drawing cannot stand in the lottery's database, as the editor
+// judges a typed value: the number of balls, each ball from 1 to the highest
+// number, no main ball twice, the powerball from 1 to the highest number.
+// Empty when it can.
+std::string DrawingProblem(const DatabaseHeader& header, const Drawing& drawing);
+
+// The drawings of a database file in file order, with its header. False
+// when the file cannot be opened.
+bool ReadDrawings(const std::string& databaseFile, DatabaseHeader& header,
+                  std::vector<Drawing>& drawings);

@@ -1,0 +1,52 @@
+// tzbr2-draws: the command-line companion that works on the same data files
+// as the program, for real draw histories.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "draws/commands.h"
+#include "platform/text_file.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Works on Zanbora's data files: import, export, back-test and chart real drawings."};
+    app.require_subcommand(1);
+    std::string folder = ".";
+    app.add_option("--dir", folder, "the data folder (default: the current one)")
+        ->check(CLI::ExistingDirectory);
+
+    std::string database;
+    CLI::App* exportCommand = app.add_subcommand("export", "Write the drawings as CSV to standard output.");
+    exportCommand->add_option("DATABASE", database, "the database file, e.g. ST45$_5.ZBR")->required();
+
+    int skipFirst = 50;
+    unsigned seed = 1;
+    CLI::App* backtest = app.add_subcommand(
+        "backtest", "Test how the picks of each method would have done on the past drawings.");
+    backtest->add_option("DATABASE", database, "the database file")->required();
+    backtest->add_option("--from", skipFirst, "drawings that only feed the counts (default 50)")
+        ->check(CLI::NonNegativeNumber);
+    backtest->add_option("--seed", seed, "seed of the quick picks (default 1)");
+
+    std::string png;
+    CLI::App* chart = app.add_subcommand("chart", "Draw how often each number was drawn, as a PNG.");
+    chart->add_option("DATABASE", database, "the database file")->required();
+    chart->add_option("OUT", png, "the PNG file to write")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? kExitDone : kExitBadUsage;
+    }
+
+    SetWorkingDirectory(folder);
+    try {
+        if (*exportCommand) return ExportDrawings(database);
+        if (*backtest) return BacktestDrawings(database, skipFirst, seed);
+        if (*chart) return ChartDrawings(database, png);
+    } catch (const RunErrorException& error) {
+        std::fprintf(stderr, "tzbr2-draws: %s\n", error.message.c_str());
+        return kExitRefused;
+    }
+    return kExitBadUsage;
+}
