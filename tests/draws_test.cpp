@@ -277,7 +277,7 @@ TEST(Chart, TheRealDrawingsChartAsTheGoldenImage) {
 
     PageCapture golden;
     std::string error;
-    const std::string goldenPath = ZBR_SOURCE_DIR "/tests/golden/chart.png";
+    const std::string goldenPath = ZBR_SOURCE_DIR "/tests/golden/draws/chart.png";
     ASSERT_TRUE(ReadPagePng(goldenPath, golden, error)) << error;
     int differing = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != golden[i];
