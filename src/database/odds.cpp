@@ -1,0 +1,104 @@
+#include "database/odds.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kScratchFileName = "TEMP.ZBR";
+// A scratch line holds nothing but digits; a long line is read whole.
+constexpr int kScratchLineLimit = 1 << 20;
+
+// A non-negative integer of any size, in base 10^9 limbs, least significant
+// first. Odds can outgrow every machine integer (any 16-bit ball count and
+// highest number can be asked for), and every digit must be exact.
+using BigNumber = std::vector<std::uint32_t>;
+constexpr std::uint32_t kLimbBase = 1000000000u;
+
+void MultiplyBy(BigNumber& number, std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : number) {
+        std::uint64_t value = static_cast<std::uint64_t>(limb) * factor + carry;
+        limb = static_cast<std::uint32_t>(value % kLimbBase);
+        carry = value / kLimbBase;
+    }
+    while (carry > 0) {
+        number.push_back(static_cast<std::uint32_t>(carry % kLimbBase));
+        carry /= kLimbBase;
+    }
+}
+
+// Only ever called where the division is exact.
+void DivideBy(BigNumber& number, std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = number.size(); i-- > 0;) {
+        std::uint64_t value = remainder * kLimbBase + number[i];
+        number[i] = static_cast<std::uint32_t>(value / divisor);
+        remainder = value % divisor;
+    }
+    while (number.size() > 1 && number.back() == 0) number.pop_back();
+}
+
+std::string DecimalDigits(const BigNumber& number) {
+    std::string digits = std::to_string(number.back());
+    for (std::size_t i = number.size() - 1; i-- > 0;) {
+        std::string limb = std::to_string(number[i]);
+        digits += std::string(9 - limb.size(), '0') + limb;
+    }
+    return digits;
+}
+
+// Exact all the way: after step i the product is C(highest - balls + i, i),
+// a whole number, so each division leaves no remainder.
+BigNumber Combinations(int highest, int balls) {
+    BigNumber product{1};
+    if (balls < 0 || highest < balls) return BigNumber{0};
+    for (int i = 1; i <= balls; ++i) {
+        MultiplyBy(product, static_cast<std::uint32_t>(highest - balls + i));
+        DivideBy(product, static_cast<std::uint32_t>(i));
+    }
+    return product;
+}
+
+[[noreturn]] void ScratchFileNotErased() {
+    int code = errno == ENOENT ? kErrorFileNotFound : kErrorAccessDenied;
+    RunError(code, std::string("cannot erase ") + kScratchFileName);
+}
+
+}  // namespace
+
+std::string OddsDigits(int ballCount, int highestNumber, bool hasPowerball) {
+    BigNumber count = Combinations(highestNumber, ballCount);
+    if (hasPowerball) MultiplyBy(count, static_cast<std::uint32_t>(highestNumber > 0 ? highestNumber : 0));
+    while (count.size() > 1 && count.back() == 0) count.pop_back();
+    return DecimalDigits(count);
+}
+
+std::string WithThousandsCommas(const std::string& digits) {
+    std::string grouped;
+    const std::size_t length = digits.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// The digits make a round trip through TEMP.ZBR, the program's documented
+// scratch file. It is written by safe replace, so a leftover TEMP.ZBR is
+// simply replaced, and it is erased before the call returns.
+std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball) {
+    TextFile scratch;
+    if (!CreateTextFile(scratch, kScratchFileName)) return "";
+    WriteTextLine(scratch, OddsDigits(ballCount, highestNumber, hasPowerball));
+    CloseTextFile(scratch);
+    if (!OpenTextFile(scratch, kScratchFileName)) return "";
+    std::string digits = ReadTextLine(scratch, kScratchLineLimit);
+    CloseTextFile(scratch);
+    if (!EraseTextFile(kScratchFileName)) ScratchFileNotErased();
+    return WithThousandsCommas(digits);
+}
