@@ -1,3 +1,4 @@
+#include "database/create_wizard.h"
 #include "database/data_files.h"
 #include "picks/analysis_menu.h"
 #include "picks/quick_pick.h"
@@ -7,12 +8,13 @@
 namespace {
 
 // Runs the screen behind a menu choice; each returns when the user leaves it.
-// The screens of items 3 to 7 are not part of the program yet, so those
-// choices come straight back to a freshly drawn menu.
+// A choice whose screen is not part of the program yet comes straight back
+// to a freshly drawn menu.
 void RunChosenScreen(MenuChoice choice, const CurrentDatabase& current) {
     switch (choice) {
         case 1: QuickPick(current.currentFileName); break;
         case 2: AnalysisMenu(current.currentFileName, current.currentLotteryName); break;
+        case 4: CreateDatabase(); break;
         default: break;
     }
 }

@@ -1,0 +1,85 @@
+#include "database/new_database.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "database/conversions.h"
+#include "database/data_files.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kPowerballMarker = "$";
+constexpr const char* kTemplateDate = "MMDDYY";
+constexpr const char* kTemplateNumber = "__";
+// Catalogue lines are carried over whole, however long.
+constexpr int kWholeLine = 1 << 20;
+
+}  // namespace
+
+std::string DatabaseFileName(const LotteryAnswers& answers) {
+    return answers.state + answers.highestText + (answers.hasPowerball ? "$_" : "_") +
+           answers.ballsText + ".ZBR";
+}
+
+std::string TemplateLine(int ballCount, bool hasPowerball) {
+    std::string line = kTemplateDate;
+    const int numbers = ballCount + (hasPowerball ? 1 : 0);
+    for (int i = 0; i < numbers; ++i) line += kTemplateNumber;
+    return line;
+}
+
+std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const std::string& oddsText) {
+    std::vector<std::string> lines;
+    if (answers.hasPowerball) lines.push_back(kPowerballMarker);
+    lines.push_back(answers.lotteryName);
+    lines.push_back(answers.ballsText);
+    lines.push_back(answers.highestText);
+    lines.push_back(answers.state);
+    lines.push_back(oddsText);
+    lines.push_back(TemplateLine(TextToInt(answers.ballsText), answers.hasPowerball));
+    return lines;
+}
+
+bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines) {
+    TextFile file;
+    if (!CreateTextFile(file, fileName)) return false;
+    for (const std::string& line : lines) WriteTextLine(file, line);
+    CloseTextFile(file);
+    return true;
+}
+
+bool AppendToCatalogue(const std::string& fileName) {
+    std::vector<std::string> entries;
+    if (TextFileExists(kCatalogueFileName)) {
+        // A catalogue that refuses appending (read-only) is left as it is,
+        // even though a replacement beside it could be made.
+        TextFile probe;
+        if (!AppendTextFile(probe, kCatalogueFileName)) return false;
+        CloseTextFile(probe);
+        TextFile old;
+        if (!OpenTextFile(old, kCatalogueFileName)) return false;
+        while (!AtEndOfFile(old)) entries.push_back(ReadTextLine(old, kWholeLine));
+        CloseTextFile(old);
+    }
+    entries.push_back(fileName);
+    TextFile file;
+    if (!CreateTextFile(file, kCatalogueFileName)) return false;
+    for (const std::string& entry : entries) WriteTextLine(file, entry);
+    CloseTextFile(file);
+    return true;
+}
+
+std::string WriteFailureReason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return "access denied";
+        case EISDIR: return "a folder has that name";
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        case ENOENT:
+        case ENOTDIR: return "the folder does not exist";
+        default: return std::strerror(error);
+    }
+}

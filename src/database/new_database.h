@@ -1,0 +1,40 @@
+// What the create wizard writes: a new database file from the typed answers,
+// and its line in the catalogue.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The answers as typed; the wizard has accepted each of them.
+struct LotteryAnswers {
+    std::string lotteryName;
+    std::string ballsText;    // "4" to "6"
+    bool hasPowerball = false;
+    std::string highestText;  // as typed, so "09" stays "09"
+    std::string state;        // two characters
+};
+
+// State, highest number, "$_" or "_", number of balls, ".ZBR": the typed
+// texts unchanged ("ST45$_5.ZBR").
+std::string DatabaseFileName(const LotteryAnswers& answers);
+
+// "MMDDYY" and "__" for every number of a draw, the powerball included.
+std::string TemplateLine(int ballCount, bool hasPowerball);
+
+// The lines of the new file: the marker "$" with a powerball, the name, the
+// balls and highest texts, the state, the odds, the template line.
+std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const std::string& oddsText);
+
+// Writes the file by safe replace. False when it cannot be created, with the
+// reason left in errno; the old file, if any, is then as it was.
+bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
+
+// Adds the name as the catalogue's new last line, creating the catalogue when
+// there is none. The catalogue is replaced whole, so it is always either the
+// old one or the new one, and a last line that lacked its line end cannot
+// swallow the new entry. False, with the catalogue unchanged and the reason
+// in errno, when it cannot be opened for appending or replaced.
+bool AppendToCatalogue(const std::string& fileName);
+
+// A few words on why a file could not be written, for a message screen.
+std::string WriteFailureReason(int error);
