@@ -53,13 +53,13 @@ int CountedRange(const DatabaseHeader& header) {
     return std::clamp<int>(header.highestNumber, 0, kNumbers);
 }
 
-struct PairCounts {
+struct ModelPairCounts {
     std::array<Counts, kNumbers + 1> rows{};
     Counts powerballs{};
 };
 
-PairCounts CountPairs(const DatabaseHeader& header, const std::vector<std::string>& lines) {
-    PairCounts counts;
+ModelPairCounts ModelCountPairs(const DatabaseHeader& header, const std::vector<std::string>& lines) {
+    ModelPairCounts counts;
     for (const std::string& whole : lines) {
         if (!whole.empty() && whole[0] == 'M') continue;
         std::string line = whole.substr(0, kTopPicksLineLength);
@@ -85,7 +85,7 @@ int Strongest(const Counts& counts, int range) {
     return best;
 }
 
-void CheckStrongestPair(const std::vector<int>& picks, const PairCounts& counts, int range) {
+void CheckStrongestPair(const std::vector<int>& picks, const ModelPairCounts& counts, int range) {
     Counts strength{};
     for (int a = 1; a <= range; ++a) strength[a] = counts.rows[a][Strongest(counts.rows[a], range)];
     int first = Strongest(strength, range);
@@ -137,7 +137,7 @@ void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>&
     }
     RequirePermutation(result.powerballNumbers, "powerball ranking");
     if (range < 1 || wanted == 0) return;
-    PairCounts counts = CountPairs(header, lines);
+    ModelPairCounts counts = ModelCountPairs(header, lines);
     CheckStrongestPair(picks, counts, range);
     int powerball = header.hasPowerball ? Strongest(counts.powerballs, range) : 1;
     Require(result.powerballNumbers[0] == powerball,
