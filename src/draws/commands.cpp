@@ -6,7 +6,11 @@
 #include "database/conversions.h"
 #include "draws/backtest.h"
 #include "draws/chart.h"
+#include "draws/csv_drawings.h"
 #include "draws/drawings.h"
+#include "draws/import_drawings.h"
+#include "editor/editor_data.h"
+#include "platform/outside_file.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
 #include "screen/graphics_start.h"
@@ -35,7 +39,68 @@ std::string JoinedBalls(const Drawing& drawing) {
     return text;
 }
 
+// Why the editor's load refused the database, for the user.
+std::string LoadProblem(LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::CannotOpen: return "cannot be opened";
+        case LoadOutcome::BadBallCount: return "draws a number of balls no database can hold (4 to 6)";
+        case LoadOutcome::BadHighestNumber: return "has a highest number below its number of balls";
+        case LoadOutcome::TooManyLines: return "holds more lines than a database can";
+        case LoadOutcome::Loaded: break;
+    }
+    return "";
+}
+
 }  // namespace
+
+int ImportDrawings(const std::string& database, const std::string& csvPath, const std::string& since,
+                   bool dryRun) {
+    if (!IsBareFileName(database)) {
+        Refuse(database + ": a database is named by its file name in the data folder, without a path");
+        return kExitRefused;
+    }
+    Drawing sinceDate;
+    std::string reason;
+    if (!since.empty() && !ParseCsvDate(since, sinceDate, reason)) {
+        Refuse("--since " + since + ": " + reason);
+        return kExitBadUsage;
+    }
+    std::string text;
+    if (!ReadOutsideFile(csvPath, text, reason)) {
+        Refuse(csvPath + ": " + reason);
+        return kExitRefused;
+    }
+    EditorData data;
+    LoadOutcome loaded = LoadEditorData(data, database);
+    if (loaded != LoadOutcome::Loaded) {
+        Refuse(database + ": " + LoadProblem(loaded));
+        return kExitRefused;
+    }
+    std::vector<CsvRow> rows;
+    if (!ReadCsvDrawings(text, data.header, rows, reason)) {
+        Refuse(csvPath + ": " + reason);
+        return kExitRefused;
+    }
+    ImportSummary summary = MergeDrawings(data, rows, since.empty() ? nullptr : &sinceDate);
+    for (const std::string& refusal : summary.refusals) std::fprintf(stderr, "%s:%s\n", csvPath.c_str(), refusal.c_str());
+
+    if (summary.total > kMostDrawings) {
+        int room = kMostDrawings - (summary.total - summary.imported);
+        Refuse(database + " would hold " + IntToText(summary.total) + " drawings, and a database holds at most " +
+               IntToText(kMostDrawings) + "; " + IntToText(room < 0 ? 0 : room) + " of the " +
+               IntToText(summary.imported) + " new ones fit. Nothing was written; import fewer with --since.");
+        return kExitRefused;
+    }
+    if (!dryRun && summary.imported > 0 && !SortAndSaveRecords(data)) {
+        Refuse(database + ": cannot be written; it is as it was");
+        return kExitRefused;
+    }
+    std::printf("imported %d, already there %d, refused %d%s%s\n", summary.imported, summary.alreadyThere,
+                summary.refused,
+                summary.beforeSince ? (", before --since " + IntToText(summary.beforeSince)).c_str() : "",
+                dryRun ? " (dry run: nothing written)" : "");
+    return summary.refused == 0 ? kExitDone : kExitRefused;
+}
 
 int ExportDrawings(const std::string& database) {
     DatabaseHeader header;

@@ -11,6 +11,12 @@ constexpr int kExitDone = 0, kExitRefused = 1, kExitBadUsage = 2;
 // the balls joined by "|".
 int ExportDrawings(const std::string& database);
 
+// Merges the drawings of a CSV file into the database, sorted by date, and
+// reports each refused row as FILE:LINE: reason on standard error. since is
+// "" or YYYY-MM-DD; a dry run writes nothing.
+int ImportDrawings(const std::string& database, const std::string& csvPath, const std::string& since,
+                   bool dryRun);
+
 // The walk-forward test of the three ways of picking, as a table.
 int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t seed);
 

@@ -19,6 +19,14 @@ int main(int argc, char** argv) {
     CLI::App* exportCommand = app.add_subcommand("export", "Write the drawings as CSV to standard output.");
     exportCommand->add_option("DATABASE", database, "the database file, e.g. ST45$_5.ZBR")->required();
 
+    std::string csv, since;
+    bool dryRun = false;
+    CLI::App* import = app.add_subcommand("import", "Merge the drawings of a CSV file into a database.");
+    import->add_option("DATABASE", database, "the database file")->required();
+    import->add_option("CSV", csv, "the published results")->required();
+    import->add_option("--since", since, "only drawings on or after this date (YYYY-MM-DD)");
+    import->add_flag("--dry-run", dryRun, "check and count, write nothing");
+
     int skipFirst = 50;
     unsigned seed = 1;
     CLI::App* backtest = app.add_subcommand(
@@ -41,6 +49,7 @@ int main(int argc, char** argv) {
 
     SetWorkingDirectory(folder);
     try {
+        if (*import) return ImportDrawings(database, csv, since, dryRun);
         if (*exportCommand) return ExportDrawings(database);
         if (*backtest) return BacktestDrawings(database, skipFirst, seed);
         if (*chart) return ChartDrawings(database, png);

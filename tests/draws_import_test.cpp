@@ -1,0 +1,265 @@
+// The draws companion's import, export and create commands, run as the
+// program they are, on real files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "database/conversions.h"
+#include "draws/csv_drawings.h"
+#include "draws/drawings.h"
+#include "editor/editor_data.h"
+#include "picks/analyses.h"
+#include "picks/analysis_menu.h"
+#include "platform/outside_file.h"
+#include "platform/text_file.h"
+#include "screen/graphics_start.h"
+#include "script_host.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string kSharedCsv = ZBR_SOURCE_DIR "/tests/data/powerball-1997-2000.csv";
+constexpr const char* kPowerball = "US49$_5.ZBR";
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
+    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
+    std::string command = Quoted(ZBR_DRAWS_BINARY) + " --dir " + Quoted(dir.path()) + " " + arguments +
+                          " >" + Quoted(out) + " 2>" + Quoted(err);
+    int status = std::system(command.c_str());
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return outcome;
+}
+
+std::vector<std::string> NewDatabase(bool powerball, int balls, int highest) {
+    std::vector<std::string> lines;
+    if (powerball) lines.push_back("$");
+    std::string pattern = "MMDDYY";
+    for (int k = 0; k < balls + (powerball ? 1 : 0); ++k) pattern += "__";
+    for (std::string line : {std::string("Powerball"), IntToText(balls), IntToText(highest), std::string("US"),
+                             std::string("1,906,884"), pattern}) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<Drawing> SharedDrawings() {
+    std::string text, reason;
+    EXPECT_TRUE(ReadOutsideFile(kSharedCsv, text, reason)) << reason;
+    DatabaseHeader header;
+    header.hasPowerball = true;
+    header.ballCount = 5;
+    header.highestNumber = 49;
+    std::vector<CsvRow> rows;
+    EXPECT_TRUE(ReadCsvDrawings(text, header, rows, reason)) << reason;
+    std::vector<Drawing> drawings;
+    for (const CsvRow& row : rows) drawings.push_back(row.drawing);
+    return drawings;
+}
+
+// Types every drawing into the editor's table, cell by cell in shuffled
+// drawing order as a user would, and leaves the editor the way Esc does.
+void TypeIntoEditor(const std::string& folder, const std::vector<Drawing>& drawings) {
+    SetWorkingDirectory(folder);
+    EditorData data;
+    ASSERT_EQ(LoadEditorData(data, kPowerball), LoadOutcome::Loaded);
+    std::vector<Drawing> shuffled = drawings;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20001230));
+    for (const Drawing& drawing : shuffled) {
+        // The template line is the last slot; the cursor stands on it.
+        data.topLine = std::max(1, data.lineCount - kGridRows + 1);
+        data.cursorRow = data.lineCount - data.topLine + 1;
+        std::string line = RecordLine(drawing);
+        for (int column = 1; column <= static_cast<int>(line.size()) / 2; ++column) {
+            data.cursorColumn = column;
+            ASSERT_EQ(StoreCellValue(data, line.substr(static_cast<std::size_t>(column - 1) * 2, 2)),
+                      StoreOutcome::Saved)
+                << line << " column " << column;
+        }
+    }
+    ASSERT_TRUE(SortAndSaveRecords(data));
+    SetWorkingDirectory(".");
+}
+
+// The ball labels of the result screens, as the text log has them.
+std::vector<std::vector<std::string>> ResultLabels(const ScriptRun& run) {
+    std::vector<std::vector<std::string>> screens;
+    bool inScreen = false;
+    for (const TextRecord& text : run.texts) {
+        if (text.text == "(Press Any Key To Continue)") inScreen = false;
+        if (text.page != 0 || text.font != 1 || text.size != 4 || text.y != 225) continue;
+        if (!inScreen) screens.emplace_back();
+        inScreen = true;
+        screens.back().push_back(text.text);
+    }
+    return screens;
+}
+
+std::vector<std::string> Expected(const PickResult& result, int balls) {
+    std::vector<std::string> labels;
+    for (int k = 0; k < balls; ++k) labels.push_back(IntToText(result.mainNumbers[static_cast<std::size_t>(k)]));
+    labels.push_back(IntToText(result.powerballNumbers[0]));
+    return labels;
+}
+
+std::string analysedFile;
+int AnalysisEntry() {
+    AddBuiltInDrivers();
+    StartGraphics();
+    AnalysisMenu(analysedFile, "Powerball");
+    return 0;
+}
+
+TEST(DrawsImport, TheRealDrawingsImportAsTheEditorWouldHaveSavedThemTypedIn) {
+    TempDir imported, typed;
+    imported.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
+    typed.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
+
+    Outcome outcome = RunDraws(imported, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv));
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "imported 331, already there 0, refused 0\n");
+    std::vector<Drawing> drawings = SharedDrawings();
+    TypeIntoEditor(typed.path(), drawings);
+    ASSERT_EQ(imported.Read(kPowerball), typed.Read(kPowerball));
+
+    // Both analyses, run by the program on the imported file, show what they
+    // compute from the drawings typed in.
+    std::vector<std::string> lines;
+    for (const Drawing& drawing : drawings) lines.push_back(RecordLine(drawing));
+    std::vector<std::string> sorted = lines;
+    std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+        auto key = [](const std::string& l) { return std::make_tuple(FullYear(TextToInt(l.substr(4, 2))), l.substr(0, 2), l.substr(2, 2)); };
+        return key(a) < key(b);
+    });
+    sorted.push_back("MMDDYY____________");
+    DatabaseHeader header;
+    header.hasPowerball = true;
+    header.ballCount = 5;
+    header.highestNumber = 49;
+
+    ScriptOptions options;
+    options.directory = imported.path();
+    options.script = "Enter Space Down Enter Space Esc";
+    options.idleLimitSeconds = 5;
+    analysedFile = kPowerball;
+    ScriptRun run = RunScripted(options, AnalysisEntry);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    std::vector<std::vector<std::string>> screens = ResultLabels(run);
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0], Expected(RankMostFrequent(header, sorted), 5));
+    EXPECT_EQ(screens[1], Expected(RankTopPicks(header, sorted), 5));
+}
+
+TEST(DrawsImport, ExportThenImportIntoAnEmptyCopyGivesTheSameFile) {
+    TempDir first, second;
+    first.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
+    second.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
+    ASSERT_EQ(RunDraws(first, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv)).code, 0);
+    Outcome exported = RunDraws(first, std::string("export '") + kPowerball + "'");
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    EXPECT_EQ(exported.out.rfind("date,balls,powerball\n1997-11-01,22|25|28|33|37,20\n", 0), 0u) << exported.out.substr(0, 80);
+    second.Write("export.csv", exported.out);
+    Outcome again = RunDraws(second, std::string("import '") + kPowerball + "' " + Quoted(second.PathOf("export.csv")));
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(second.Read(kPowerball), first.Read(kPowerball));
+}
+
+TEST(DrawsImport, ARepeatedImportFindsEveryDrawingAlreadyThereAndChangesNothing) {
+    TempDir dir;
+    dir.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
+    ASSERT_EQ(RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv)).code, 0);
+    std::string before = dir.Read(kPowerball);
+    Outcome again = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv));
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.out, "imported 0, already there 331, refused 0\n");
+    EXPECT_EQ(dir.Read(kPowerball), before);
+}
+
+TEST(DrawsImport, RefusedRowsAreReportedByLineAndTheRestIsImported) {
+    TempDir dir;
+    dir.Write("TL10_4.ZBR", DosLines({"Test Lotto", "4", "10", "TL", "210", "01020301020304", "MMDDYY________"}));
+    dir.Write("new.csv",
+              "date,b1,b2,b3,b4\n"
+              "2003-01-02,1,2,3,4\n"    // 2: already there
+              "2003-01-02,1,2,3,5\n"    // 3: the same date with other numbers
+              "2003-01-03,1,2,3,11\n"   // 4: above the highest
+              "2003-01-04,1,2,2,4\n"    // 5: a repeated ball
+              "2003-13-04,1,2,3,4\n"    // 6: a bad date
+              "1949-01-04,1,2,3,4\n"    // 7: a year no database holds
+              "2003-01-05,1,2\n"        // 8: a short row
+              "2003-01-01,4,3,2,1\n");  // 9: new, and earlier than what is there
+    Outcome outcome = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("new.csv")));
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out, "imported 1, already there 1, refused 6\n");
+    const std::string file = dir.PathOf("new.csv");
+    for (std::string line : {file + ":3: conflict: 2003-01-02 is already there with other numbers",
+                             file + ":4: ball 11 outside 1 to 10", file + ":5: ball 2 drawn twice",
+                             file + ":6: bad date \"2003-13-04\"", file + ":7: year 1949 outside 1951 to 2050",
+                             file + ":8: short row: 3 columns, 5 needed"}) {
+        EXPECT_NE(outcome.err.find(line), std::string::npos) << line << "\n" << outcome.err;
+    }
+    EXPECT_EQ(dir.Read("TL10_4.ZBR"),
+              DosLines({"Test Lotto", "4", "10", "TL", "210", "01010304030201", "01020301020304", "MMDDYY________"}));
+}
+
+TEST(DrawsImport, SinceLeavesOutOlderRowsAndADryRunWritesNothing) {
+    TempDir dir;
+    dir.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
+    std::string empty = dir.Read(kPowerball);
+    Outcome dry = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv) + " --dry-run");
+    EXPECT_EQ(dry.code, 0);
+    EXPECT_EQ(dry.out, "imported 331, already there 0, refused 0 (dry run: nothing written)\n");
+    EXPECT_EQ(dir.Read(kPowerball), empty);
+
+    Outcome since = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv) + " --since 2000-12-23");
+    EXPECT_EQ(since.code, 0) << since.err;
+    EXPECT_EQ(since.out, "imported 3, already there 0, refused 0, before --since 328\n");
+    EXPECT_EQ(RunDraws(dir, std::string("import '") + kPowerball + "' x.csv --since 2000-02-30").code, 2);
+}
+
+TEST(DrawsImport, ADatabaseThatWouldOverflowIsNotWrittenAndTheMessageSaysWhatFits) {
+    TempDir dir;
+    std::vector<std::string> lines = {"Big Lotto", "4", "10", "TL", "210"};
+    // 1740 drawings, one a day from 1 January 1960.
+    std::vector<Drawing> days;
+    Drawing day;
+    day.balls = {1, 2, 3, 4};
+    std::string csv = "date,balls\n";
+    int count = 0;
+    for (int year = 1960; count < 1750; ++year) {
+        for (int month = 1; month <= 12 && count < 1750; ++month) {
+            for (int d = 1; d <= 28 && count < 1750; ++d, ++count) {
+                day.year = year;
+                day.month = month;
+                day.day = d;
+                if (count < 1740) lines.push_back(RecordLine(day));
+                else csv += IsoDate(day) + ",1|2|3|4\n";
+            }
+        }
+    }
+    lines.push_back("MMDDYY________");
+    dir.Write("TL10_4.ZBR", DosLines(lines));
+    dir.Write("more.csv", csv);
+    std::string before = dir.Read("TL10_4.ZBR");
+    Outcome outcome = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_NE(outcome.err.find("would hold 1750 drawings"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("9 of the 10 new ones fit"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("--since"), std::string::npos) << outcome.err;
+    EXPECT_EQ(dir.Read("TL10_4.ZBR"), before);
+}
+
+}  // namespace
