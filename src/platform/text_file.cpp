@@ -122,9 +122,11 @@ void RememberCreateFailure(int code, const std::string& reason) {
     lastCreateReason = reason;
 }
 
+// Leaves errno as it was, for callers that go by it.
 void RememberCreateFailure(int error) {
     Reason reason = ReasonOf(error, kErrorDiskWrite);
     RememberCreateFailure(reason.code, reason.text);
+    errno = error;
 }
 
 std::string PathOf(const std::string& entry) {
@@ -484,6 +486,7 @@ bool CreateTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) {
         RememberCreateFailure(kErrorPathNotFound, "not a bare file name");
+        errno = ENOENT;
         return false;
     }
     std::string entry = FindEntry(name);
@@ -491,6 +494,8 @@ bool CreateTextFile(TextFile& file, const std::string& name) {
     bool replacing = !entry.empty() && ::stat(PathOf(entry).c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode)) {
         RememberCreateFailure(kErrorAccessDenied, KindOf(existing.st_mode));
+        // Callers that word their own report go by errno.
+        errno = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
         return false;
     }
     if (entry.empty()) entry = name;
@@ -504,9 +509,10 @@ bool CreateTextFile(TextFile& file, const std::string& name) {
     if (replacing) ::fchmod(fd, existing.st_mode & 07777);
     std::FILE* stream = ::fdopen(fd, "wb");
     if (!stream) {
-        RememberCreateFailure(errno);
+        int error = errno;
         ::close(fd);
         ::unlink(tempPath.c_str());
+        RememberCreateFailure(error);
         return false;
     }
     Attach(file, TextFileMode::Replacing, stream, name, PathOf(entry));
@@ -519,6 +525,7 @@ bool AppendTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) {
         RememberCreateFailure(kErrorPathNotFound, "not a bare file name");
+        errno = ENOENT;
         return false;
     }
     std::string entry = FindEntry(name);
@@ -526,6 +533,8 @@ bool AppendTextFile(TextFile& file, const std::string& name) {
     struct stat existing;
     if (::stat(PathOf(entry).c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         RememberCreateFailure(kErrorAccessDenied, KindOf(existing.st_mode));
+        // Callers that word their own report go by errno.
+        errno = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
         return false;
     }
     std::FILE* stream = Injected(FileOp::Open) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
