@@ -279,7 +279,7 @@ TEST(CreateWizard, ADatabaseThatCannotBeCreatedIsReported) {
     run = RunProgram(taken.path(), kTexasAnswers + "Space" + kLeave);
     EXPECT_FALSE(run.scriptEndedWaiting);
     EXPECT_EQ(TextsNamed(run, "TX54_6.ZBR cannot be created").size(), 4u);
-    EXPECT_EQ(TextsNamed(run, "(a folder has that name)").size(), 4u);
+    EXPECT_EQ(TextsNamed(run, "(it is a folder)").size(), 4u);
     EXPECT_EQ(taken.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
 }
 
@@ -294,7 +294,7 @@ TEST(CreateWizard, ACatalogueThatCannotBeAppendedToIsReported) {
     EXPECT_EQ(run.exitCode, 0) << run.error;
     EXPECT_FALSE(run.scriptEndedWaiting);
     EXPECT_EQ(TextsNamed(run, "TX54_6.ZBR cannot be added to CONTROL.ZBR").size(), 4u);
-    EXPECT_EQ(TextsNamed(run, "(CONTROL.ZBR: a folder has that name)").size(), 4u);
+    EXPECT_EQ(TextsNamed(run, "(CONTROL.ZBR: it is a folder)").size(), 4u);
     // The database exists all the same, and can still be made current.
     EXPECT_EQ(dir.Read("TX54_6.ZBR"),
               DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));

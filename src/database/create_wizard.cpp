@@ -1,6 +1,5 @@
 #include "database/create_wizard.h"
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -114,15 +113,15 @@ bool ConfirmMakeCurrent(const std::string& lotteryName) {
 }
 
 // The user must not believe a database exists, or is listed, when it is not.
-void ReportNotCreated(const std::string& fileName, int error) {
+void ReportNotCreated(const std::string& fileName) {
     ShowMessageScreen(kWizardTitle, {fileName + " cannot be created",
-                                     "(" + WriteFailureReason(error) + ")"});
+                                     "(" + LastCreateFailureReason() + ")"});
 }
 
-void ReportNotListed(const std::string& fileName, int error) {
+void ReportNotListed(const std::string& fileName) {
     ShowMessageScreen(kWizardTitle,
                       {fileName + " cannot be added to " + kCatalogueFileName,
-                       "(" + std::string(kCatalogueFileName) + ": " + WriteFailureReason(error) + ")"});
+                       "(" + std::string(kCatalogueFileName) + ": " + LastCreateFailureReason() + ")"});
 }
 
 void ReloadCurrentNames() {
@@ -135,14 +134,14 @@ bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName
     const std::string odds =
         ComputeOdds(TextToInt(answers.ballsText), TextToInt(answers.highestText), answers.hasPowerball);
     if (!WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds))) {
-        ReportNotCreated(fileName, errno);
+        ReportNotCreated(fileName);
         return false;
     }
     if (existed) return true;  // a replaced file keeps its catalogue line
     if (AppendToCatalogue(fileName)) {
         SortCatalogue();
     } else {
-        ReportNotListed(fileName, errno);
+        ReportNotListed(fileName);
     }
     return true;
 }

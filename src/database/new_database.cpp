@@ -1,8 +1,5 @@
 #include "database/new_database.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "database/conversions.h"
 #include "database/data_files.h"
 #include "platform/text_file.h"
@@ -68,18 +65,4 @@ bool AppendToCatalogue(const std::string& fileName) {
     for (const std::string& entry : entries) WriteTextLine(file, entry);
     CloseTextFile(file);
     return true;
-}
-
-std::string WriteFailureReason(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-        case EROFS: return "access denied";
-        case EISDIR: return "a folder has that name";
-        case ENOSPC:
-        case EDQUOT: return "the disk is full";
-        case ENOENT:
-        case ENOTDIR: return "the folder does not exist";
-        default: return std::strerror(error);
-    }
 }

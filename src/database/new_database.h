@@ -26,15 +26,12 @@ std::string TemplateLine(int ballCount, bool hasPowerball);
 std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const std::string& oddsText);
 
 // Writes the file by safe replace. False when it cannot be created, with the
-// reason left in errno; the old file, if any, is then as it was.
+// reason left for LastCreateFailureReason; the old file, if any, is then as it was.
 bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
 
 // Adds the name as the catalogue's new last line, creating the catalogue when
 // there is none. The catalogue is replaced whole, so it is always either the
 // old one or the new one, and a last line that lacked its line end cannot
 // swallow the new entry. False, with the catalogue unchanged and the reason
-// in errno, when it cannot be opened for appending or replaced.
+// left for LastCreateFailureReason, when it cannot be opened for appending or replaced.
 bool AppendToCatalogue(const std::string& fileName);
-
-// A few words on why a file could not be written, for a message screen.
-std::string WriteFailureReason(int error);

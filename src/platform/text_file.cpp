@@ -552,6 +552,10 @@ void CannotCreateError(const std::string& name) {
                  (lastCreateReason.empty() ? std::string("unknown reason") : lastCreateReason));
 }
 
+std::string LastCreateFailureReason() {
+    return lastCreateReason.empty() ? std::string("unknown reason") : lastCreateReason;
+}
+
 void CloseTextFile(TextFile& file) {
     if (!file.state || !file.state->stream) {
         file.state.reset();

@@ -69,6 +69,9 @@ bool AppendTextFile(TextFile& file, const std::string& name);
 // Ends the program with the run-time error for the last create or append
 // that failed: its code and true reason, naming the file and the folder.
 [[noreturn]] void CannotCreateError(const std::string& name);
+// The reason of that failure in a few words ("access denied", "it is a
+// folder"), for a screen that reports it and goes on.
+std::string LastCreateFailureReason();
 void CloseTextFile(TextFile& file);
 
 // Reads one line and keeps at most maxChars characters of it; past the end
