@@ -1,5 +1,6 @@
 #include "database/create_wizard.h"
 #include "database/data_files.h"
+#include "editor/editor_screen.h"
 #include "picks/analysis_menu.h"
 #include "picks/quick_pick.h"
 #include "screen/graphics_start.h"
@@ -15,6 +16,7 @@ void RunChosenScreen(MenuChoice choice, const CurrentDatabase& current) {
         case 1: QuickPick(current.currentFileName); break;
         case 2: AnalysisMenu(current.currentFileName, current.currentLotteryName); break;
         case 4: CreateDatabase(); break;
+        case 5: EditLotteryDatabase(); break;
         default: break;
     }
 }

@@ -1,0 +1,34 @@
+// Where the editor draws: the grid's columns and rows, the cursor box over a
+// cell, and the places and colours of the side boxes' texts.
+#pragma once
+
+#include "editor/editor_data.h"
+#include "platform/graph.h"
+
+// The month column's x for 4, 5, 6 and 7 ball columns: the grid moves left
+// as it grows, so the widest still fits its box.
+constexpr int MonthColumnX[] = {100, 85, 70, 55};
+constexpr int kDayOffset = 40, kYearOffset = 80, kFirstBallOffset = 130, kBallSpacing = 32;
+// The ":" after the month and after the day.
+constexpr int kFirstColonOffset = 20, kSecondColonOffset = 60;
+constexpr int kRowSpacing = 25, kRowBase = 60;
+
+constexpr int kCurrentLineX = 510, kCurrentLineY = 88;
+constexpr int kLineCountX = 510, kLineCountY = 143;
+constexpr int kStateBallX = 505, kStateBallY = 230;
+
+constexpr int kCellColour = White, kPowerballColour = LightRed, kColonColour = LightGray;
+constexpr int kCursorColour = LightMagenta, kSideNumberColour = Yellow;
+// The grid and the two upper side boxes are solid blue: a text is removed by
+// drawing it again in blue.
+constexpr int kGridBackground = Blue;
+
+struct CellBox {
+    int x1, y1, x2, y2;
+};
+
+int MonthX(const DatabaseHeader& header);
+// The centre of grid column c (1-based) and of grid row j (1 to 8).
+int ColumnCentreX(const DatabaseHeader& header, int column);
+int RowCentreY(int row);
+CellBox CursorBoxAt(const DatabaseHeader& header, int row, int column);

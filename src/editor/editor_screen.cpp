@@ -1,0 +1,285 @@
+#include "editor/editor_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "database/conversions.h"
+#include "database/entry_field.h"
+#include "database/picker.h"
+#include "editor/cell_entry.h"
+#include "editor/editor_data.h"
+#include "editor/editor_layout.h"
+#include "editor/editor_navigation.h"
+#include "editor/editor_notice.h"
+#include "editor/finish_editing.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/text_file.h"
+#include "screen/animated_text.h"
+#include "screen/balls.h"
+#include "screen/frames.h"
+#include "screen/graphics_start.h"
+#include "screen/key_wait.h"
+#include "screen/message_screen.h"
+#include "screen/screen_opening.h"
+
+namespace {
+
+constexpr const char* kMenuTitle = "Edit A Lottery Database File";
+constexpr int kTitleRow = 45, kTitleStep = 5;
+constexpr int kCellEntryLength = 2, kCellEntryColour = Yellow;
+constexpr int kEntryClearInset = 2;
+
+// What the screen shows at the moment, so that old texts and the old box can
+// be drawn over in the background colour when they change.
+struct EditorScreen {
+    int shownTopLine = 1;
+    int shownCurrentLine = 1;
+    CellBox shownBox{};
+    int shownRow = 1, shownColumn = 1;  // the cell the shown box surrounds
+    bool firstDrawing = true;  // nothing is drawn over until the box has been drawn once
+};
+
+std::string FieldOf(const std::string& line, int column) {
+    std::size_t start = static_cast<std::size_t>(2 * (column - 1));
+    return start < line.size() ? line.substr(start, 2) : std::string();
+}
+
+int FieldColour(const DatabaseHeader& header, int column) {
+    return header.hasPowerball && column == GridColumns(header) ? kPowerballColour : kCellColour;
+}
+
+void DrawNumber(int x, int y, int value, int colour) {
+    UseTriplexFont(3);
+    SetTextJustify(CenterText, CenterText);
+    SetColor(colour);
+    OutTextXY(x, y, IntToText(value));
+}
+
+// The count of drawings, the lines above the template line, on both pages.
+void ShowLineCount(int oldCount, int newCount) {
+    DrawOnBothPages([&] {
+        DrawNumber(kLineCountX, kLineCountY, oldCount, kGridBackground);
+        DrawNumber(kLineCountX, kLineCountY, newCount, kSideNumberColour);
+    });
+}
+
+void DrawRows(const EditorData& data, const EditorScreen& screen) {
+    const DatabaseHeader& header = data.header;
+    const int x0 = MonthX(header);
+    UseTriplexFont(1);
+    SetTextJustify(CenterText, CenterText);
+    for (int row = 1; row <= kGridRows; ++row) {
+        const int y = RowCentreY(row);
+        for (int column = 1; column <= GridColumns(header); ++column) {
+            const int x = ColumnCentreX(header, column);
+            if (!screen.firstDrawing) {
+                SetColor(kGridBackground);
+                OutTextXY(x, y, FieldOf(Slot(data, screen.shownTopLine + row - 1), column));
+            }
+            SetColor(FieldColour(header, column));
+            OutTextXY(x, y, FieldOf(Slot(data, data.topLine + row - 1), column));
+            if (column <= 2) {
+                SetColor(kColonColour);
+                OutTextXY(x0 + (column == 1 ? kFirstColonOffset : kSecondColonOffset), y, ":");
+            }
+        }
+    }
+}
+
+// All eight rows, each page drawn while the other one is on view.
+void RedrawGrid(const EditorData& data, EditorScreen& screen) {
+    DrawOnBothPages([&] {
+        DrawNumber(kCurrentLineX, kCurrentLineY, screen.shownCurrentLine, kGridBackground);
+        DrawNumber(kCurrentLineX, kCurrentLineY, CurrentLine(data), kSideNumberColour);
+        DrawRows(data, screen);
+    });
+    screen.shownTopLine = data.topLine;
+}
+
+// The tops of a cell's digits reach into the line of the box around it, so
+// the cell is drawn again once that box has been drawn over.
+void RedrawCell(const EditorData& data, int row, int column) {
+    UseTriplexFont(1);
+    SetTextJustify(CenterText, CenterText);
+    SetColor(FieldColour(data.header, column));
+    OutTextXY(ColumnCentreX(data.header, column), RowCentreY(row),
+              FieldOf(Slot(data, data.topLine + row - 1), column));
+}
+
+void DrawCursorBox(const EditorData& data, EditorScreen& screen) {
+    SetLineStyle(0, 0, ThickWidth);
+    const int currentLine = CurrentLine(data);
+    for (int page : {1, 0}) {
+        SetActivePage(page);
+        if (!screen.firstDrawing) {
+            SetColor(kGridBackground);
+            const CellBox& old = screen.shownBox;
+            Rectangle(old.x1, old.y1, old.x2, old.y2);
+            RedrawCell(data, screen.shownRow, screen.shownColumn);
+        }
+        if (currentLine != screen.shownCurrentLine) {
+            DrawNumber(kCurrentLineX, kCurrentLineY, screen.shownCurrentLine, kGridBackground);
+        }
+    }
+    screen.shownBox = CursorBoxAt(data.header, data.cursorRow, data.cursorColumn);
+    screen.shownRow = data.cursorRow;
+    screen.shownColumn = data.cursorColumn;
+    screen.shownTopLine = data.topLine;
+    screen.shownCurrentLine = currentLine;
+    DrawOnBothPages([&] {
+        SetColor(kCursorColour);
+        Rectangle(screen.shownBox.x1, screen.shownBox.y1, screen.shownBox.x2, screen.shownBox.y2);
+        DrawNumber(kCurrentLineX, kCurrentLineY, currentLine, kSideNumberColour);
+    });
+    screen.firstDrawing = false;
+}
+
+void RedrawAll(const EditorData& data, EditorScreen& screen) {
+    RedrawGrid(data, screen);
+    DrawCursorBox(data, screen);
+}
+
+// The frame, the title, the key hints, the state ball and the count: what
+// stays on screen while the user edits.
+void DrawEditorScreen(const EditorData& data) {
+    DrawEditorFrame(InterleaveFill);
+    UseTriplexFont(4);
+    SetColor(White);
+    DropInText("Editing : " + data.header.lotteryName, kTitleRow, kTitleStep, false);
+    EditorKeyHints();
+    if (data.header.hasPowerball) {
+        DrawPowerball(kStateBallX, kStateBallY, data.header.state);
+    } else {
+        DrawBall(kStateBallX, kStateBallY, data.header.state);
+    }
+    for (int page : {1, 0}) {
+        SetActivePage(page);
+        DrawNumber(kLineCountX, kLineCountY, data.lineCount - 1, kSideNumberColour);
+    }
+}
+
+void OpenEditor(const EditorData& data, EditorScreen& screen) {
+    screen = EditorScreen{};
+    DrawEditorScreen(data);
+    RedrawAll(data, screen);
+}
+
+// Del: the month shows "**" from now on; the rest of the line stays.
+bool DeleteLine(EditorData& data) {
+    if (CurrentLine(data) >= data.lineCount) return false;
+    const std::string month = FieldOf(Slot(data, CurrentLine(data)), 1);
+    DrawOnBothPages([&] {
+        UseTriplexFont(1);
+        SetTextJustify(CenterText, CenterText);
+        SetColor(kGridBackground);
+        OutTextXY(MonthX(data.header), RowCentreY(data.cursorRow), month);
+    });
+    return MarkLineDeleted(data);
+}
+
+void ReportUnsavedValue(const std::string& fileName) {
+    ShowEditorNotice({fileName + " could not be written.",
+                      "Your values are kept in memory; the next value",
+                      "you type tries to save them all again."});
+}
+
+void ReportFullTable() {
+    ShowEditorNotice({"There is no room for another drawing:",
+                      "the file holds " + IntToText(kEditorSlots - 1) + ", the most it can.",
+                      "Delete old drawings and leave the editor to make room."});
+}
+
+// A digit in the grid: the entry box over the cell, then the cursor on to
+// the next field, and the whole grid drawn again.
+void EnterCell(EditorData& data, EditorScreen& screen, char digit) {
+    const CellBox box = screen.shownBox;
+    const int countBefore = data.lineCount;
+    std::string text;
+    SetColor(kCellEntryColour);
+    StoreOutcome outcome =
+        CellEntry(data, box, kCellEntryLength, kCellEntryColour, Digits, text, digit);
+    if (data.lineCount != countBefore) ShowLineCount(countBefore - 1, data.lineCount - 1);
+    SetFillStyle(SolidFill, kGridBackground);
+    DrawOnBothPages([&] {
+        FloodFill(box.x1 + kEntryClearInset, box.y1 + kEntryClearInset, Magenta);
+    });
+    if (outcome == StoreOutcome::TableFull) {
+        ReportFullTable();
+    } else {
+        if (outcome == StoreOutcome::NotSaved) ReportUnsavedValue(data.fileName);
+        MoveCursor(data, kScanRight);
+    }
+    RedrawAll(data, screen);
+}
+
+void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
+                        const DatabaseHeader& header) {
+    std::vector<std::string> lines;
+    switch (outcome) {
+        case LoadOutcome::CannotOpen:
+            lines = {fileName + (TextFileExists(fileName) ? " cannot be read." : " is missing."),
+                     "There is nothing to edit."};
+            break;
+        case LoadOutcome::BadBallCount:
+            lines = {fileName + " draws " + IntToText(header.ballCount) + " balls a game.",
+                     "The editor takes 4 to 6 balls a game."};
+            break;
+        case LoadOutcome::BadHighestNumber:
+            lines = {fileName + " draws " + IntToText(header.ballCount) + " balls from " +
+                         IntToText(header.highestNumber) + " numbers.",
+                     "No drawing of it could ever be typed in."};
+            break;
+        case LoadOutcome::TooManyLines:
+            lines = {fileName + " holds more than " + IntToText(kEditorSlots) + " lines.",
+                     "It is left as it is: the editor would cut it short."};
+            break;
+        case LoadOutcome::Loaded: return;
+    }
+    ShowMessageScreen(kMenuTitle, lines);
+}
+
+// The key loop. Returns when the user has left with Esc and the file has
+// been sorted and saved, or the user chose to leave although it was not.
+void EditUntilLeft(EditorData& data, EditorScreen& screen) {
+    for (;;) {
+        const char key = ReadCommandKey();
+        if (key == kKeyEsc) {
+            if (FinishEditing(data) || !AskToGoBackAfterFailedSave(data.fileName)) return;
+            OpenEditor(data, screen);
+        } else if (key >= '0' && key <= '9') {
+            EnterCell(data, screen, key);
+        } else if (key == kScanDel) {
+            if (DeleteLine(data)) RedrawAll(data, screen);
+        } else if (IsCursorKey(key)) {
+            const bool arrow = key == kScanLeft || key == kScanRight || key == kScanUp ||
+                               key == kScanDown;
+            const CursorMove move = MoveCursor(data, key);
+            if (!move.moved) continue;
+            if (arrow && !move.scrolled) {
+                DrawCursorBox(data, screen);
+            } else {
+                RedrawAll(data, screen);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void EditLotteryDatabase() {
+    const std::string fileName = PickDatabase(kMenuTitle);
+    if (!fileName.empty()) RunEditor(fileName);
+}
+
+void RunEditor(const std::string& fileName) {
+    EditorData data;
+    LoadOutcome outcome = LoadEditorData(data, fileName);
+    if (outcome != LoadOutcome::Loaded) {
+        ReportUnusableFile(fileName, outcome, data.header);
+        return;
+    }
+    EditorScreen screen;
+    OpenEditor(data, screen);
+    EditUntilLeft(data, screen);
+}
