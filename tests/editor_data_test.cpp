@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <string>
 #include <tuple>
@@ -285,6 +286,44 @@ TEST_F(EditorDataTest, AFailedSaveKeepsTheValueAndTheNextValueSavesBoth) {
     EXPECT_EQ(StoreCellValue(data, "9"), StoreOutcome::Saved);
     EXPECT_EQ(FileLines()[0], "050998010203040506");
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{kName})) << "no temporary file left";
+}
+
+// A failure at each file operation of one save in turn: the value stays in
+// memory, the file is the old one or the new one whole, nothing temporary is
+// left, and the next value saves both.
+TEST_F(EditorDataTest, AFailureAtAnyStepOfASaveLosesNothing) {
+    const std::vector<std::string> lines = {"010198010203040506", kTemplate5Power};
+    Load(lines);
+    PlaceCursor(1, 1);
+    SetFileFault({FileFaultKind::Fail, INT_MAX});
+    ASSERT_EQ(StoreCellValue(data, "5"), StoreOutcome::Saved);
+    const int operations = FileOperationsCounted();
+    SetFileFault({});
+    ASSERT_GE(operations, 4) << "create, write, sync, close and rename at least";
+    const std::string before = DosLines(Concat(HeaderLines(Header{}), lines));
+    int failed = 0;
+    for (int point = 1; point <= operations; ++point) {
+        SCOPED_TRACE("failure at operation " + std::to_string(point));
+        Load(lines);
+        SetFileFault({FileFaultKind::Fail, point});
+        StoreOutcome outcome = StoreCellValue(data, "5");
+        SetFileFault({});
+        EXPECT_EQ(Slot(data, 1), "050198010203040506");
+        std::vector<std::string> now = FileLines();
+        if (outcome == StoreOutcome::NotSaved) {
+            ++failed;
+            EXPECT_EQ(dir.Read(kName), before);
+        } else {
+            // Only a failed sync of the folder after the rename goes through.
+            EXPECT_EQ(outcome, StoreOutcome::Saved);
+            EXPECT_EQ(now[0], "050198010203040506");
+        }
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{kName}));
+        data.cursorColumn = 2;
+        EXPECT_EQ(StoreCellValue(data, "9"), StoreOutcome::Saved);
+        EXPECT_EQ(FileLines()[0], "050998010203040506");
+    }
+    EXPECT_GE(failed, operations - 2);
 }
 
 TEST_F(EditorDataTest, AValueForALineTooShortToHoldItLandsInItsOwnColumn) {

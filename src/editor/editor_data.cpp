@@ -75,8 +75,8 @@ void WriteHeader(TextFile& file, const DatabaseHeader& header) {
 template <typename Keep>
 bool WriteDatabase(const EditorData& data, Keep keep) {
     TextFile file;
-    if (!CreateTextFile(file, data.fileName)) return false;
     try {
+        if (!CreateTextFile(file, data.fileName)) return false;
         WriteHeader(file, data.header);
         for (int slot = 1; slot <= data.lineCount; ++slot) {
             if (keep(slot)) WriteTextLine(file, Slot(data, slot));
