@@ -262,4 +262,66 @@ TEST(DrawsImport, ADatabaseThatWouldOverflowIsNotWrittenAndTheMessageSaysWhatFit
     EXPECT_EQ(dir.Read("TL10_4.ZBR"), before);
 }
 
+TEST(DrawsCreate, ANewDatabaseIsWrittenAsTheWizardWritesItAndListedInItsPlace) {
+    TempDir dir;
+    dir.Write("CONTROL.ZBR", DosLines({"TX49_5.ZBR", "CA47$_5.ZBR"}));
+    Outcome outcome = RunDraws(dir, "create 'Lotto Texas' 6 54 tx");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "created TX54_6.ZBR: Lotto Texas, 6 balls up to 54, odds 1 : 25,827,165\n");
+    EXPECT_EQ(dir.Read("TX54_6.ZBR"), DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"CA47$_5.ZBR", "TX49_5.ZBR", "TX54_6.ZBR"}));
+
+    // The highest number as typed names the file and stands in it.
+    ASSERT_EQ(RunDraws(dir, "create Pick 4 09 TX --powerball").code, 0);
+    EXPECT_EQ(dir.Read("TX09$_4.ZBR"), DosLines({"$", "Pick", "4", "09", "TX", "1,134", "MMDDYY__________"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"CONTROL.ZBR", "TX09$_4.ZBR", "TX54_6.ZBR"}))
+        << "no scratch file is left";
+}
+
+TEST(DrawsCreate, AnExistingDatabaseIsReplacedOnlyWhenAskedAndKeepsItsOneLine) {
+    TempDir dir;
+    dir.Write("CONTROL.ZBR", DosLines({"TX54_6.ZBR"}));
+    dir.Write("TX54_6.ZBR", DosLines({"Old Texas", "6", "54", "TX", "25,827,165", "01010101020304050607", "MMDDYY____________"}));
+    std::string old = dir.Read("TX54_6.ZBR");
+    Outcome refused = RunDraws(dir, "create 'Lotto Texas' 6 54 TX");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("TX54_6.ZBR already exists; --replace"), std::string::npos) << refused.err;
+    EXPECT_EQ(dir.Read("TX54_6.ZBR"), old);
+
+    Outcome replaced = RunDraws(dir, "create 'Lotto Texas' 6 54 TX --replace");
+    EXPECT_EQ(replaced.code, 0) << replaced.err;
+    EXPECT_EQ(dir.Read("TX54_6.ZBR"), DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"TX54_6.ZBR"}));
+}
+
+TEST(DrawsCreate, AnswersTheWizardWouldRefuseAreRefusedWithTheRule) {
+    struct Case {
+        const char* arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"X 5 45 TX", "NAME \"X\": 2 to 15"},
+        {"'Sixteen chars xx' 5 45 TX", "NAME"},
+        {"Lotto 3 45 TX", "BALLS \"3\": 4 to 6"},
+        {"Lotto 7 45 TX", "BALLS"},
+        {"Lotto 55 45 TX", "BALLS"},
+        {"Lotto 5 9 TX", "HIGHEST \"9\": 10 (twice the balls) to 60"},
+        {"Lotto 5 61 TX", "HIGHEST"},
+        {"Lotto 5 100 TX", "HIGHEST"},
+        {"Lotto 5 4x TX", "HIGHEST"},
+        {"Lotto 5 45 T", "STATE \"T\": two letters"},
+        {"Lotto 5 45 T1", "STATE"},
+        {"Lotto 5 45 TEX", "STATE"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Outcome outcome = RunDraws(dir, std::string("create ") + c.arguments);
+        EXPECT_EQ(outcome.code, 1) << c.arguments;
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.arguments << ": " << outcome.err;
+        EXPECT_TRUE(dir.Names().empty()) << c.arguments << ": nothing is written";
+    }
+    TempDir dir;
+    EXPECT_EQ(RunDraws(dir, "create Lotto 5").code, 2) << "a missing answer is bad usage";
+}
+
 }  // namespace

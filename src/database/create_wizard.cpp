@@ -20,10 +20,6 @@
 namespace {
 
 constexpr int kSlideStep = 80;
-constexpr int kMinNameLength = 2;
-constexpr int kFewestBalls = 4, kMostBalls = 6;
-constexpr int kHighestAllowed = 60;
-constexpr std::size_t kStateLength = 2;
 
 constexpr int kWarningRow = 90;
 constexpr int kWarningColourOnPage[2] = {Yellow, Red};  // index: the page
@@ -31,9 +27,7 @@ constexpr int kWarningColourOnPage[2] = {Yellow, Red};  // index: the page
 bool AskNameAndBalls(LotteryAnswers& answers) {
     OpenWizardScreen();
     SlideInFromLeft("What is the lottery name? (15 char: max)", 90, kSlideStep);
-    if (!AskUntilAccepted(NameField,
-                          [](const std::string& name) { return name.size() >= kMinNameLength; },
-                          answers.lotteryName)) {
+    if (!AskUntilAccepted(NameField, LotteryNameAccepted, answers.lotteryName)) {
         return false;
     }
     UseTriplexFont(1);
@@ -41,12 +35,7 @@ bool AskNameAndBalls(LotteryAnswers& answers) {
     UseSmallFont(4);
     SlideInFromLeft("(if " + answers.lotteryName + " has a powerball DO NOT include it here)", 210,
                     kSlideStep);
-    return AskUntilAccepted(BallsField,
-                            [](const std::string& balls) {
-                                const int count = TextToInt(balls);
-                                return count >= kFewestBalls && count <= kMostBalls;
-                            },
-                            answers.ballsText);
+    return AskUntilAccepted(BallsField, BallsAccepted, answers.ballsText);
 }
 
 bool AskPowerballAndHighest(LotteryAnswers& answers) {
@@ -63,21 +52,16 @@ bool AskPowerballAndHighest(LotteryAnswers& answers) {
     UseTriplexFont(1);
     SlideInFromRight("What is the highest drawable number", 185, kSlideStep);
     SlideInFromLeft("in " + answers.lotteryName + "? (" + IntToText(lowest) + "-60)", 205, kSlideStep);
-    return AskUntilAccepted(HighestField,
-                            [lowest](const std::string& highest) {
-                                const int value = TextToInt(highest);
-                                return value >= lowest && value <= kHighestAllowed;
-                            },
-                            answers.highestText);
+    return AskUntilAccepted(
+        HighestField, [&](const std::string& highest) { return HighestAccepted(highest, answers.ballsText); },
+        answers.highestText);
 }
 
 bool AskState(LotteryAnswers& answers) {
     OpenWizardScreen();
     SlideInFromLeft("What is the state abbreviation for the", 90, kSlideStep);
     SlideInFromRight("state that " + answers.lotteryName + " plays in? (ie. TX)", 110, kSlideStep);
-    return AskUntilAccepted(StateField,
-                            [](const std::string& state) { return state.size() == kStateLength; },
-                            answers.state);
+    return AskUntilAccepted(StateField, StateAccepted, answers.state);
 }
 
 void DrawWarning() {

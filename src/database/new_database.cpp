@@ -12,7 +12,26 @@ constexpr const char* kTemplateNumber = "__";
 // Catalogue lines are carried over whole, however long.
 constexpr int kWholeLine = 1 << 20;
 
+constexpr std::size_t kMinNameLength = 2;
+constexpr int kFewestBalls = 4, kMostBalls = 6;
+constexpr int kHighestAllowed = 60;
+constexpr std::size_t kStateLength = 2;
+
 }  // namespace
+
+bool LotteryNameAccepted(const std::string& name) { return name.size() >= kMinNameLength; }
+
+bool BallsAccepted(const std::string& balls) {
+    const int count = TextToInt(balls);
+    return count >= kFewestBalls && count <= kMostBalls;
+}
+
+bool HighestAccepted(const std::string& highest, const std::string& balls) {
+    const int value = TextToInt(highest);
+    return value >= 2 * TextToInt(balls) && value <= kHighestAllowed;
+}
+
+bool StateAccepted(const std::string& state) { return state.size() == kStateLength; }
 
 std::string DatabaseFileName(const LotteryAnswers& answers) {
     return answers.state + answers.highestText + (answers.hasPowerball ? "$_" : "_") +

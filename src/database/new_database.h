@@ -14,6 +14,14 @@ struct LotteryAnswers {
     std::string state;        // two characters
 };
 
+// The rules an answer must meet, as typed: a name of at least 2 characters
+// (so it is never read as the powerball marker), 4 to 6 balls, a highest
+// number from twice the balls to 60, a state of two characters.
+bool LotteryNameAccepted(const std::string& name);
+bool BallsAccepted(const std::string& balls);
+bool HighestAccepted(const std::string& highest, const std::string& balls);
+bool StateAccepted(const std::string& state);
+
 // State, highest number, "$_" or "_", number of balls, ".ZBR": the typed
 // texts unchanged ("ST45$_5.ZBR").
 std::string DatabaseFileName(const LotteryAnswers& answers);

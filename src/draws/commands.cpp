@@ -1,9 +1,13 @@
 #include "draws/commands.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "database/conversions.h"
+#include "database/entry_field.h"
+#include "database/new_database.h"
+#include "database/odds.h"
 #include "draws/backtest.h"
 #include "draws/chart.h"
 #include "draws/csv_drawings.h"
@@ -51,7 +55,70 @@ std::string LoadProblem(LoadOutcome outcome) {
     return "";
 }
 
+// The answer as the wizard's entry field would take it: letters upper-cased
+// in the letters class. False when a character could not be typed there or
+// the answer is longer than the field.
+bool AsTyped(std::string& answer, int characterClass, std::size_t maxLength) {
+    if (answer.size() > maxLength) return false;
+    for (char& c : answer) {
+        if (!AdmitCharacter(characterClass, c)) return false;
+    }
+    return true;
+}
+
+std::string AnswerProblem(CreateRequest& request) {
+    if (!AsTyped(request.name, AnyCharacters, 15) || !LotteryNameAccepted(request.name)) {
+        return "NAME \"" + request.name + "\": 2 to 15 printable characters";
+    }
+    if (!AsTyped(request.balls, Digits, 1) || !BallsAccepted(request.balls)) {
+        return "BALLS \"" + request.balls + "\": 4 to 6 (a powerball is not counted)";
+    }
+    if (!AsTyped(request.highest, Digits, 2) || !HighestAccepted(request.highest, request.balls)) {
+        return "HIGHEST \"" + request.highest + "\": " + IntToText(2 * TextToInt(request.balls)) +
+               " (twice the balls) to 60";
+    }
+    if (!AsTyped(request.state, Letters, 2) || !StateAccepted(request.state)) {
+        return "STATE \"" + request.state + "\": two letters, as TX";
+    }
+    return "";
+}
+
 }  // namespace
+
+int CreateDrawingsDatabase(const CreateRequest& given) {
+    CreateRequest request = given;
+    std::string problem = AnswerProblem(request);
+    if (!problem.empty()) {
+        Refuse(problem);
+        return kExitRefused;
+    }
+    LotteryAnswers answers{request.name, request.balls, request.powerball, request.highest, request.state};
+    const std::string fileName = DatabaseFileName(answers);
+    const bool existed = TextFileExists(fileName);
+    if (existed && !request.replace) {
+        Refuse(fileName + " already exists; --replace replaces it, and its drawings are lost");
+        return kExitRefused;
+    }
+    const std::string odds =
+        ComputeOdds(TextToInt(request.balls), TextToInt(request.highest), request.powerball);
+    if (!WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds))) {
+        Refuse(fileName + " cannot be created (" + WriteFailureReason(errno) + ")");
+        return kExitRefused;
+    }
+    // A replaced database keeps its one catalogue line.
+    if (!existed) {
+        if (!AppendToCatalogue(fileName)) {
+            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
+                   WriteFailureReason(errno) + ")");
+            return kExitRefused;
+        }
+        SortCatalogue();
+    }
+    std::printf("%s %s: %s, %s balls up to %s%s, odds 1 : %s\n", existed ? "replaced" : "created",
+                fileName.c_str(), request.name.c_str(), request.balls.c_str(), request.highest.c_str(),
+                request.powerball ? " and a powerball" : "", odds.c_str());
+    return kExitDone;
+}
 
 int ImportDrawings(const std::string& database, const std::string& csvPath, const std::string& since,
                    bool dryRun) {

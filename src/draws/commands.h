@@ -11,6 +11,16 @@ constexpr int kExitDone = 0, kExitRefused = 1, kExitBadUsage = 2;
 // the balls joined by "|".
 int ExportDrawings(const std::string& database);
 
+// Writes a new database as the create wizard would, from the answers it
+// would be given, and lists it in the catalogue in its sorted place. An
+// existing file is replaced only when replace is set.
+struct CreateRequest {
+    std::string name, balls, highest, state;
+    bool powerball = false;
+    bool replace = false;
+};
+int CreateDrawingsDatabase(const CreateRequest& request);
+
 // Merges the drawings of a CSV file into the database, sorted by date, and
 // reports each refused row as FILE:LINE: reason on standard error. since is
 // "" or YYYY-MM-DD; a dry run writes nothing.

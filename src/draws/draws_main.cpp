@@ -19,6 +19,16 @@ int main(int argc, char** argv) {
     CLI::App* exportCommand = app.add_subcommand("export", "Write the drawings as CSV to standard output.");
     exportCommand->add_option("DATABASE", database, "the database file, e.g. ST45$_5.ZBR")->required();
 
+    CreateRequest create;
+    CLI::App* createCommand = app.add_subcommand(
+        "create", "Write a new database as the program's create screen would, and list it.");
+    createCommand->add_option("NAME", create.name, "the lottery's name, 2 to 15 characters")->required();
+    createCommand->add_option("BALLS", create.balls, "main balls drawn each game, 4 to 6")->required();
+    createCommand->add_option("HIGHEST", create.highest, "the highest number, twice the balls to 60")->required();
+    createCommand->add_option("STATE", create.state, "the state's two letters, as TX")->required();
+    createCommand->add_flag("--powerball", create.powerball, "the lottery draws a powerball too");
+    createCommand->add_flag("--replace", create.replace, "replace a database of the same file name");
+
     std::string csv, since;
     bool dryRun = false;
     CLI::App* import = app.add_subcommand("import", "Merge the drawings of a CSV file into a database.");
@@ -49,6 +59,7 @@ int main(int argc, char** argv) {
 
     SetWorkingDirectory(folder);
     try {
+        if (*createCommand) return CreateDrawingsDatabase(create);
         if (*import) return ImportDrawings(database, csv, since, dryRun);
         if (*exportCommand) return ExportDrawings(database);
         if (*backtest) return BacktestDrawings(database, skipFirst, seed);
