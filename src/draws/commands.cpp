@@ -102,14 +102,14 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
     const std::string odds =
         ComputeOdds(TextToInt(request.balls), TextToInt(request.highest), request.powerball);
     if (!WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds))) {
-        Refuse(fileName + " cannot be created (" + WriteFailureReason(errno) + ")");
+        Refuse(fileName + " cannot be created (" + LastCreateFailureReason() + ")");
         return kExitRefused;
     }
     // A replaced database keeps its one catalogue line.
     if (!existed) {
         if (!AppendToCatalogue(fileName)) {
             Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
-                   WriteFailureReason(errno) + ")");
+                   LastCreateFailureReason() + ")");
             return kExitRefused;
         }
         SortCatalogue();
