@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libsdl2-dev hershey-fonts-data libpng-dev zlib1g-dev libxxhash-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth desktop-file-utils
   clang libclang-rt-14-dev
   libcli11-dev
 )

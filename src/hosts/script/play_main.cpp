@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/installer.h"
+#include "platform/directories.h"
 #include "script_host.h"
 #include "shell/program.h"
 
@@ -110,10 +112,6 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (command.installer) {
-        std::fputs("tzbr2-play: the installer is not part of this build yet\n", stderr);
-        return 2;
-    }
     if (!ReadScript(command.scriptFile, command.options.script)) {
         std::fprintf(stderr, "tzbr2-play: cannot read the script %s\n", command.scriptFile.c_str());
         return 2;
@@ -125,7 +123,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    ScriptRun run = RunScripted(command.options, RunZanbora);
+    if (command.installer) {
+        SetDriveTable(command.options.drives.empty() ? DefaultDriveTable() : command.options.drives);
+    }
+    ScriptRun run = RunScripted(command.options, command.installer ? RunInstaller : RunZanbora);
     std::fflush(stdout);
     if (run.scriptEndedWaiting)
         std::fprintf(stderr, "script ended while the program waits for a key at %llu ms\n",

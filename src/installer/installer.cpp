@@ -1,0 +1,137 @@
+#include "installer/installer.h"
+
+#include <cstdio>
+
+#include "installer/batch_files.h"
+#include "installer/installer_screens.h"
+#include "platform/directories.h"
+#include "platform/graph.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/text_file.h"
+#include "screen/animated_text.h"
+#include "screen/graphics_start.h"
+
+namespace {
+
+constexpr const char kDefaultTarget[] = "C:\\TZBR";
+
+// A directory name in an error line: control bytes escaped, so the report
+// stays one readable line whatever the host's folder names hold.
+std::string ShownName(const std::string& name) {
+    if (name.empty()) return "\"\"";
+    std::string shown;
+    for (char c : name) {
+        unsigned char code = static_cast<unsigned char>(c);
+        if (code < ' ' || code == 127) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+void ChangeBackTo(const std::string& startDirectory) {
+    int result = ChangeDirectory(startDirectory);
+    if (result != kDirectoryOk) {
+        RunError(result, "cannot change back to the start directory " + ShownName(startDirectory));
+    }
+}
+
+// A typed directory is good when it can be entered, or made (and it is then
+// removed again at once). Either way the current directory is the start
+// directory afterwards, so a relative name means the same thing when the
+// installation goes on.
+bool IsUsableDirectory(const std::string& directory, const std::string& startDirectory) {
+    if (!IsPlainBatchPath(directory)) return false;
+    if (ChangeDirectory(directory) == kDirectoryOk) {
+        ChangeBackTo(startDirectory);
+        return true;
+    }
+    if (MakeDirectory(directory) == kDirectoryOk) {
+        RemoveDirectory(directory);
+        return true;
+    }
+    return false;
+}
+
+void ReportLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunInstaller() {
+    ResetGraphics();
+    ResetKeyboard();
+    ResetSavedImageSlots();
+    EnterWorkingDirectory();
+    try {
+        AddBuiltInDrivers();
+        return InstallerMain();
+    } catch (const RunErrorException& error) {
+        CloseGraph();
+        ReportLine(error.message);
+        return error.code;
+    } catch (const ProgramExit& exit) {
+        CloseGraph();
+        return exit.code;
+    }
+}
+
+int InstallerMain() {
+    StartGraphics();
+    std::string startDirectory = ConfirmDefaultDirectory();
+    ChangeBackTo(startDirectory);
+    CloseGraph();
+    return 0;
+}
+
+std::string ConfirmDefaultDirectory() {
+    std::string startDirectory;
+    if (!CurrentDirectoryOf(0, startDirectory)) {
+        RunError(kErrorPathNotFound,
+                 "the start folder " + ShownName(WorkingDirectory()) + " lies on no drive");
+    }
+    WriteEmptyTempBatch();
+    DrawDefaultDirectoryQuestion();
+    switch (AskYesNo()) {
+        case YesNoAnswer::Yes: InstallTo(kDefaultTarget, startDirectory); break;
+        case YesNoAnswer::No: AskInstallDirectory(startDirectory); break;
+        case YesNoAnswer::Escaped: break;
+    }
+    return startDirectory;
+}
+
+void AskInstallDirectory(const std::string& startDirectory) {
+    for (;;) {
+        DrawDirectoryQuestion();
+        bool escaped = false;
+        std::string directory = AskDirectoryName(escaped);
+        if (escaped) return;
+        if (IsUsableDirectory(directory, startDirectory)) {
+            InstallTo(directory, startDirectory);
+            return;
+        }
+        ShowInvalidDirectory(directory);
+    }
+}
+
+void InstallTo(const std::string& targetDirectory, const std::string& startDirectory) {
+    int made = kDirectoryOk;
+    if (ChangeDirectory(targetDirectory) != kDirectoryOk) {
+        DrawCreateQuestion(targetDirectory);
+        if (AskYesNo() != YesNoAnswer::Yes) return;
+        made = MakeDirectory(targetDirectory);
+    }
+    ChangeBackTo(startDirectory);
+    if (made != kDirectoryOk) {
+        RunError(made, "cannot make the directory " + ShownName(targetDirectory));
+    }
+    WriteTempBatch(targetDirectory);
+    WriteLauncher(targetDirectory);
+}
