@@ -668,13 +668,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RunnerCommandLine,
                                          "--clock noon -", "--idle-limit -3 -", "--idle-limit x -",
                                          "--drive C -", "--drive 1=/tmp -", "--frames"));
 
-TEST(Runner, TheInstallerIsNotThereYet) {
-    ScratchDir dir;
-    Outcome outcome = Play(dir, "--installer -", "Esc");
-    EXPECT_EQ(outcome.code, 2);
-    EXPECT_NE(outcome.err.find("installer"), std::string::npos) << outcome.err;
-}
-
 TEST(Runner, AScriptThatDoesNotParseExits2WithAMessage) {
     ScratchDir dir;
     Outcome outcome = Play(dir, "--dir '" + dir.path() + "' -", "Space Whatever");

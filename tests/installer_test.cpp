@@ -1,0 +1,352 @@
+// The installer run whole on the script host, with drives C: and D: pointed
+// at temporary folders and the start directory C:\INSTALL.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "installer/installer.h"
+#include "platform/directories.h"
+#include "platform/graph.h"
+#include "platform/text_file.h"
+#include "program_run.h"
+
+namespace {
+
+const std::string kStart = "C:\\INSTALL";
+const std::string kEmptyBatch = "\r\n";
+const std::string kCreateQuestion = "does not exist may I create it? (Y/N)";
+
+struct InstallerRun {
+    ScriptRun run;
+    std::string output;            // what went to standard output
+    std::string currentDirectory;  // the current directory when it ended
+};
+
+class InstallerTest : public ::testing::Test {
+protected:
+    TempDir root;
+    std::string driveC = root.MakeFolder("c");
+    std::string driveD = root.MakeFolder("d");
+    std::string start = root.MakeFolder("c/INSTALL");
+
+    InstallerRun Run(const std::string& script) {
+        SetDriveTable({{'C', driveC}, {'D', driveD}});
+        ScriptOptions options;
+        options.directory = start;
+        options.script = script;
+        options.idleLimitSeconds = 5;
+        InstallerRun result;
+        ::testing::internal::CaptureStdout();
+        result.run = RunScripted(options, RunInstaller);
+        result.output = ::testing::internal::GetCapturedStdout();
+        CurrentDirectoryOf(0, result.currentDirectory);
+        return result;
+    }
+
+    std::string TempBatch() const { return root.Read("c/INSTALL/TEMP.BAT"); }
+    std::string Launcher() const { return root.Read("c/TZBR.BAT"); }
+    bool IsFolder(const std::string& name) const {
+        struct stat info;
+        return ::stat(root.PathOf(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+};
+
+// A normal end: exit code 0, back in the start directory, and the folder the
+// text files use is the start folder again.
+void ExpectNormalEnd(const InstallerRun& result, const std::string& startFolder) {
+    EXPECT_EQ(result.run.exitCode, 0) << result.output;
+    EXPECT_FALSE(result.run.scriptEndedWaiting);
+    EXPECT_EQ(result.currentDirectory, kStart);
+    std::string folder;
+    ASSERT_TRUE(HostFolderOf(kStart, folder));
+    EXPECT_EQ(folder, startFolder);
+    EXPECT_EQ(WorkingDirectory(), startFolder);
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+
+// A script item that types the text.
+std::string Typed(const std::string& text) {
+    std::string item = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') item += '\\';
+        item += c;
+    }
+    return item + "\"";
+}
+
+std::vector<std::string> LauncherFor(const std::string& target) {
+    return {"C:", "CD\\", "CD " + target, "TZBR2"};
+}
+
+TEST_F(InstallerTest, LowerCaseYInstallsToTheDefaultDirectory) {
+    root.MakeFolder("c/TZBR");
+    InstallerRun result = Run("\"y\" Enter");
+    ExpectNormalEnd(result, start);
+    EXPECT_EQ(TempBatch(), DosLines({
+                               "COPY TZBR2.EXE C:\\TZBR\\TZBR2.EXE",
+                               "COPY README.TXT C:\\TZBR\\README.TXT",
+                               "COPY TZBR2.ICO C:\\TZBR\\TZBR2.ICO",
+                               "CD C:\\TZBR",
+                               "C:",
+                               "TZBR2",
+                           }));
+    EXPECT_EQ(Launcher(), DosLines(LauncherFor("C:\\TZBR")));
+    EXPECT_TRUE(TextsNamed(result.run, kCreateQuestion).empty());
+    EXPECT_FALSE(TextsNamed(result.run, "Is it OK to install the ZBR to").empty());
+    EXPECT_FALSE(TextsNamed(result.run, "C:\\TZBR").empty());
+}
+
+TEST_F(InstallerTest, MissingDefaultDirectoryIsMadeAfterYes) {
+    InstallerRun result = Run("\"y\" Enter \"Y\" Enter");
+    ExpectNormalEnd(result, start);
+    EXPECT_FALSE(TextsNamed(result.run, kCreateQuestion).empty());
+    EXPECT_TRUE(IsFolder("c/TZBR"));
+    EXPECT_EQ(FirstLine(TempBatch()), "COPY TZBR2.EXE C:\\TZBR\\TZBR2.EXE");
+    EXPECT_EQ(Launcher(), DosLines(LauncherFor("C:\\TZBR")));
+}
+
+TEST_F(InstallerTest, NoToTheCreateQuestionInstallsNothing) {
+    for (const char* answer : {"\"n\" Enter", "Esc"}) {
+        SCOPED_TRACE(answer);
+        InstallerRun result = Run(std::string("\"y\" Enter ") + answer);
+        ExpectNormalEnd(result, start);
+        EXPECT_FALSE(IsFolder("c/TZBR"));
+        EXPECT_EQ(TempBatch(), kEmptyBatch);
+        EXPECT_FALSE(root.Exists("c/TZBR.BAT"));
+    }
+}
+
+// A wrong answer empties the box: the box looks as before the answer on both
+// pages, and the same question takes the next answer.
+TEST_F(InstallerTest, AnswerOtherThanYOrNIsClearedAndAskedAgain) {
+    root.MakeFolder("c/TZBR");
+    InstallerRun result = Run(
+        "shot0:fresh0.png shot1:fresh1.png \"x\" Enter shot0:again0.png shot1:again1.png "
+        "\"Q\" Enter \"y\" Enter");
+    ExpectNormalEnd(result, start);
+    EXPECT_FALSE(TextsNamed(result.run, "X").empty());
+    for (const char* page : {"0", "1"}) {
+        const PageCapture& fresh = result.run.shots.at(std::string("fresh") + page + ".png");
+        const PageCapture& again = result.run.shots.at(std::string("again") + page + ".png");
+        for (int y = 225; y <= 255; ++y) {
+            for (int x = 295; x <= 345; ++x) {
+                ASSERT_EQ(PixelAt(again, x, y), PixelAt(fresh, x, y)) << "page " << page << " at " << x << "," << y;
+            }
+        }
+    }
+    // The rejected answers were never taken for a no: the directory question
+    // never came.
+    EXPECT_TRUE(TextsNamed(result.run, "Please enter a directory name that you wish").empty());
+    EXPECT_EQ(FirstLine(TempBatch()), "COPY TZBR2.EXE C:\\TZBR\\TZBR2.EXE");
+}
+
+TEST_F(InstallerTest, EscAtTheStartLeavesOneEmptyLine) {
+    root.Write("c/INSTALL/TEMP.BAT", "COPY OLD THINGS\r\n");
+    InstallerRun result = Run("Esc");
+    ExpectNormalEnd(result, start);
+    EXPECT_EQ(TempBatch(), kEmptyBatch);
+    EXPECT_FALSE(root.Exists("c/TZBR.BAT"));
+    EXPECT_EQ(root.Names("c"), (std::vector<std::string>{"INSTALL"}));
+}
+
+TEST_F(InstallerTest, EscAtTheDirectoryQuestionInstallsNothing) {
+    InstallerRun result = Run("\"n\" Enter " + Typed("C:\\ELSEWHERE") + " Esc");
+    ExpectNormalEnd(result, start);
+    EXPECT_EQ(TempBatch(), kEmptyBatch);
+    EXPECT_EQ(root.Names("c"), (std::vector<std::string>{"INSTALL"}));
+}
+
+// A relative name means the same directory when it is checked and when the
+// installation goes on: the check leaves the current directory where it was.
+TEST_F(InstallerTest, RelativeDirectoryThatExistsIsAccepted) {
+    root.MakeFolder("c/INSTALL/Lotto");
+    InstallerRun result = Run("\"n\" Enter \"lotto\" Enter");
+    ExpectNormalEnd(result, start);
+    EXPECT_TRUE(TextsNamed(result.run, kCreateQuestion).empty());
+    EXPECT_EQ(TempBatch(), DosLines({
+                               "COPY TZBR2.EXE lotto\\TZBR2.EXE",
+                               "COPY README.TXT lotto\\README.TXT",
+                               "COPY TZBR2.ICO lotto\\TZBR2.ICO",
+                               "CD lotto",
+                               "lo",
+                               "TZBR2",
+                           }));
+    EXPECT_EQ(Launcher(), DosLines(LauncherFor("lotto")));
+    EXPECT_EQ(root.Names("c/INSTALL/Lotto"), std::vector<std::string>{});
+}
+
+// The check makes the directory and removes it at once (the parent folder
+// changes, and nothing is left), so the installation then asks to make it.
+TEST_F(InstallerTest, DirectoryThatCanBeMadeIsCheckedThenOffered) {
+    root.MakeFolder("c/GAMES");
+    struct stat before;
+    ASSERT_EQ(::stat(root.PathOf("c/GAMES").c_str(), &before), 0);
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, root.PathOf("c/GAMES").c_str(), old, 0), 0);
+
+    InstallerRun asked = Run("\"n\" Enter " + Typed("C:\\GAMES\\ZBR") + " Enter \"N\" Enter");
+    ExpectNormalEnd(asked, start);
+    EXPECT_FALSE(TextsNamed(asked.run, kCreateQuestion).empty());
+    EXPECT_FALSE(TextsNamed(asked.run, "C:\\GAMES\\ZBR").empty());
+    EXPECT_NE(root.ModifiedTime("c/GAMES").tv_sec, old[1].tv_sec);
+    EXPECT_EQ(root.Names("c/GAMES"), std::vector<std::string>{});
+    EXPECT_EQ(TempBatch(), kEmptyBatch);
+
+    InstallerRun made = Run("\"n\" Enter " + Typed("C:\\GAMES\\ZBR") + " Enter \"y\" Enter");
+    ExpectNormalEnd(made, start);
+    EXPECT_TRUE(IsFolder("c/GAMES/ZBR"));
+    EXPECT_EQ(FirstLine(TempBatch()), "COPY TZBR2.EXE C:\\GAMES\\ZBR\\TZBR2.EXE");
+    EXPECT_EQ(Launcher(), DosLines(LauncherFor("C:\\GAMES\\ZBR")));
+}
+
+// The launcher always starts from drive C and its root; only TEMP.BAT
+// changes to the target's drive.
+TEST_F(InstallerTest, TargetOnDriveD) {
+    root.MakeFolder("d/GAMES");
+    InstallerRun result = Run("\"n\" Enter " + Typed("d:\\games") + " Enter");
+    ExpectNormalEnd(result, start);
+    EXPECT_EQ(TempBatch(), DosLines({
+                               "COPY TZBR2.EXE d:\\games\\TZBR2.EXE",
+                               "COPY README.TXT d:\\games\\README.TXT",
+                               "COPY TZBR2.ICO d:\\games\\TZBR2.ICO",
+                               "CD d:\\games",
+                               "d:",
+                               "TZBR2",
+                           }));
+    EXPECT_EQ(Launcher(), DosLines({"C:", "CD\\", "CD d:\\games", "TZBR2"}));
+    EXPECT_FALSE(root.Exists("d/TZBR.BAT"));
+    EXPECT_FALSE(root.Exists("d/GAMES/TEMP.BAT"));
+}
+
+// Each of these can be neither entered nor made: the message names it, the
+// question comes again, and nothing is made anywhere.
+TEST_F(InstallerTest, DirectoryThatCanBeNeitherEnteredNorMade) {
+    root.Write("c/PLAIN", "a file, not a directory\r\n");
+    const char* const cases[] = {
+        "Q:\\TZBR",          // a drive that is not in the table
+        "C:\\NO\\DEEPER",    // its parent is missing
+        "..\\..\\OUTSIDE",   // above the root of drive C
+        "C:\\PLAIN",         // a file of that name is there
+        "C:\\MY DIR",        // a blank is no part of a DOS name
+        "C:\\A*B",           // nor is a wildcard
+        "C:\\A&DEL",         // would be a second command in a batch line
+        "C:\\100%",          // would expand in a batch line
+        "",                  // nothing typed
+    };
+    for (const char* typed : cases) {
+        SCOPED_TRACE(typed);
+        std::string script = "\"n\" Enter " + Typed(typed) + " Enter Space Esc";
+        InstallerRun result = Run(script);
+        ExpectNormalEnd(result, start);
+        std::string message = std::string(typed) + " is not a valid directory name.";
+        std::vector<TextRecord> shown = TextsNamed(result.run, message);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().x, kCentreX + 2) << "the message ends centred";
+        EXPECT_FALSE(TextsNamed(result.run, "(Press Any Key To Continue)").empty());
+        // The question comes again after the message.
+        bool messageSeen = false, askedAgain = false;
+        for (const TextRecord& text : result.run.texts) {
+            if (text.text == message) messageSeen = true;
+            if (messageSeen && text.text == "Please enter a directory name that you wish") askedAgain = true;
+        }
+        EXPECT_TRUE(askedAgain);
+        EXPECT_EQ(root.Names(), (std::vector<std::string>{"c", "d"}));
+        EXPECT_EQ(root.Names("c"), (std::vector<std::string>{"INSTALL", "PLAIN"}));
+        EXPECT_EQ(root.Names("d"), std::vector<std::string>{});
+        EXPECT_EQ(TempBatch(), kEmptyBatch);
+    }
+}
+
+TEST_F(InstallerTest, DirectoryThatCannotBeMadeAfterYesIsARunTimeError) {
+    root.Write("c/TZBR", "a file where the directory would go\r\n");
+    InstallerRun result = Run("\"y\" Enter \"y\" Enter");
+    EXPECT_EQ(result.run.exitCode, kErrorAccessDenied);
+    EXPECT_EQ(result.output, "Runtime error 5: cannot make the directory C:\\TZBR\n");
+    EXPECT_EQ(result.currentDirectory, kStart);
+    EXPECT_EQ(TempBatch(), kEmptyBatch);
+    EXPECT_FALSE(root.Exists("c/TZBR.BAT"));
+}
+
+// Without a drive C the launcher has nowhere to go and is skipped; TEMP.BAT
+// is still written.
+TEST_F(InstallerTest, LauncherIsSkippedWithoutDriveC) {
+    TempDir other;
+    std::string folder = other.MakeFolder("GAMES");
+    SetDriveTable({{'D', other.path()}});
+    ScriptOptions options;
+    options.directory = other.path();
+    options.script = "\"n\" Enter \"GAMES\" Enter";
+    options.idleLimitSeconds = 5;
+    ScriptRun run = RunScripted(options, RunInstaller);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(FirstLine(other.Read("TEMP.BAT")), "COPY TZBR2.EXE GAMES\\TZBR2.EXE");
+    EXPECT_EQ(other.Names(), (std::vector<std::string>{"GAMES", "TEMP.BAT"}));
+}
+
+TEST_F(InstallerTest, StartFolderOnNoDriveIsARunTimeError) {
+    TempDir elsewhere;
+    SetDriveTable({{'C', driveC}});
+    ScriptOptions options;
+    options.directory = elsewhere.path();
+    options.script = "Esc";
+    options.idleLimitSeconds = 5;
+    ::testing::internal::CaptureStdout();
+    ScriptRun run = RunScripted(options, RunInstaller);
+    std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.exitCode, kErrorPathNotFound);
+    EXPECT_EQ(output.rfind("Runtime error 3: the start folder ", 0), 0u) << output;
+    EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{});
+}
+
+// The start directory vanished while the installer ran: going back to it
+// fails, and that ends the program with a run-time error naming it.
+std::string vanishedStart;
+int InstallIntoExistingTargetFromVanishedStart() {
+    try {
+        EnterWorkingDirectory();
+        InstallTo("C:\\TZBR", vanishedStart);
+        return 0;
+    } catch (const RunErrorException& error) {
+        std::fputs((error.message + "\n").c_str(), stdout);
+        return error.code;
+    }
+}
+
+TEST_F(InstallerTest, ChangingBackToAVanishedStartDirectoryIsARunTimeError) {
+    root.MakeFolder("c/TZBR");
+    vanishedStart = "C:\\GONE";
+    SetDriveTable({{'C', driveC}});
+    ScriptOptions options;
+    options.directory = start;
+    options.script = "";
+    ::testing::internal::CaptureStdout();
+    ScriptRun run = RunScripted(options, InstallIntoExistingTargetFromVanishedStart);
+    std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.exitCode, kErrorPathNotFound);
+    EXPECT_EQ(output, "Runtime error 3: cannot change back to the start directory C:\\GONE\n");
+    EXPECT_FALSE(root.Exists("c/INSTALL/TEMP.BAT"));
+    EXPECT_FALSE(root.Exists("c/TZBR.BAT"));
+}
+
+// The runner as a process: --installer with --drive options.
+TEST_F(InstallerTest, RunnerRunsTheInstallerOnItsDrives) {
+    root.MakeFolder("d/GAMES");
+    std::string command = std::string(ZBR_PLAY_BINARY) + " --installer --drive C=" + driveC +
+                          " --drive d=" + driveD + " --dir " + start +
+                          " --idle-limit 5 - 2>/dev/null <<'EOF'\n\"n\" Enter " + Typed("D:\\GAMES") +
+                          " Enter\nEOF\n";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FirstLine(TempBatch()), "COPY TZBR2.EXE D:\\GAMES\\TZBR2.EXE");
+    EXPECT_EQ(Launcher(), DosLines(LauncherFor("D:\\GAMES")));
+}
+
+}  // namespace
