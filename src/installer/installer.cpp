@@ -16,24 +16,6 @@ namespace {
 
 constexpr const char kDefaultTarget[] = "C:\\TZBR";
 
-// A directory name in an error line: control bytes escaped, so the report
-// stays one readable line whatever the host's folder names hold.
-std::string ShownName(const std::string& name) {
-    if (name.empty()) return "\"\"";
-    std::string shown;
-    for (char c : name) {
-        unsigned char code = static_cast<unsigned char>(c);
-        if (code < ' ' || code == 127) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-            shown += escaped;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 void ChangeBackTo(const std::string& startDirectory) {
     int result = ChangeDirectory(startDirectory);
     if (result != kDirectoryOk) {
