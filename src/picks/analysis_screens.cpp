@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "database/header_check.h"
 #include "picks/analyses.h"
 #include "picks/pick_message.h"
 #include "picks/show_picks.h"
@@ -36,7 +37,7 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
         ShowTooManyLines(analysis.title);
         return;
     }
-    std::vector<std::string> problem = BallTotalProblem(header);
+    std::vector<std::string> problem = HeaderProblem(header);
     if (!problem.empty()) {
         ShowMessageScreen(analysis.title, problem);
         return;

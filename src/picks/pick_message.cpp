@@ -1,19 +1,14 @@
 #include "picks/pick_message.h"
 
 #include "database/conversions.h"
+#include "database/header_check.h"
 #include "picks/analyses.h"
 #include "picks/ball_row.h"
 #include "screen/message_screen.h"
 
-std::vector<std::string> BallTotalProblem(const DatabaseHeader& header) {
-    int shown = BallsShown(header.ballCount, header.hasPowerball);
-    if (BallRowFor(shown) != nullptr) return {};
-    std::string balls = "This lottery draws " + IntToText(header.ballCount) + " balls";
-    if (header.hasPowerball) balls += " and a powerball";
-    return {balls + ".",
-            "Only " + IntToText(kFewestBallsShown) + " to " + IntToText(kMostBallsShown) +
-                " balls in all can be shown."};
-}
+// The header check refuses exactly the totals that have no row of balls.
+static_assert(kFewestBallsInAll == kFewestBallsShown && kMostBallsInAll == kMostBallsShown,
+              "the header check and the ball rows must agree");
 
 void ShowCannotOpen(const std::string& title, const std::string& fileName) {
     ShowMessageScreen(title, {"The current database cannot be opened:",

@@ -5,6 +5,7 @@
 
 #include "database/conversions.h"
 #include "database/data_files.h"
+#include "database/header_check.h"
 #include "picks/ball_row.h"
 #include "picks/pick_message.h"
 #include "picks/random_draw.h"
@@ -19,21 +20,7 @@
 namespace {
 
 constexpr const char* kQuickPickTitle = "Random Drawing (Quick Pick)";
-// Two-character fields hold every number a draw line can store.
-constexpr int kLargestStorableNumber = 99;
 constexpr int kBandLeft = 1, kBandTop = 195, kBandRight = 639, kBandBottom = 265;
-
-// The lines that explain why no draw can be made for this header, or none.
-std::vector<std::string> DrawProblem(const DatabaseHeader& header) {
-    std::vector<std::string> problem = BallTotalProblem(header);
-    if (!problem.empty()) return problem;
-    if (header.highestNumber < header.ballCount || header.highestNumber > kLargestStorableNumber) {
-        return {"The highest number is " + IntToText(header.highestNumber) + ".",
-                "It must lie from " + IntToText(header.ballCount) + " (the number of balls) to " +
-                    IntToText(kLargestStorableNumber) + "."};
-    }
-    return {};
-}
 
 void BuildScreen(const DatabaseHeader& header, ImageBuffer& emptyBand) {
     OpenScreen(HatchFill, kQuickPickTitle);
@@ -77,7 +64,7 @@ void QuickPick(const std::string& databaseFile) {
     DatabaseHeader header = ReadDatabaseHeader(file);
     CloseTextFile(file);
 
-    std::vector<std::string> problem = DrawProblem(header);
+    std::vector<std::string> problem = HeaderProblem(header);
     if (!problem.empty()) {
         ShowMessageScreen(kQuickPickTitle, problem);
         return;

@@ -1,0 +1,21 @@
+// Which database headers the pick screens can work with. Quick pick and both
+// analyses refuse the same headers with the same message, so a database
+// never gives picks on one screen that another calls impossible.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "database/data_files.h"
+
+// A row of balls on the result screen holds 4 to 7 balls, the powerball
+// counted.
+constexpr int kFewestBallsInAll = 4;
+constexpr int kMostBallsInAll = 7;
+// Two-character fields hold every number a draw line can store.
+constexpr int kLargestStorableNumber = 99;
+
+// The two lines that explain why no picks can be shown for this header, or
+// none when it can be worked with: 4 to 7 balls in all, and a highest number
+// from the ball count (so the main balls can all differ) to 99.
+std::vector<std::string> HeaderProblem(const DatabaseHeader& header);
