@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "database/data_files.h"
 #include "database/new_database.h"
 #include "database/review_screen.h"
@@ -237,50 +238,60 @@ TEST(CreateWizard, MakingTheNewDatabaseCurrentChangesTheFooter) {
     EXPECT_TRUE(second.Exists("TX54_6.ZBR"));
 }
 
-// Runs the body with permissions that bind: root ignores a read-only
-// folder, so the test then acts as the user nobody, who owns the folder.
-template <typename Body>
-void WithFolderReadOnly(const TempDir& dir, Body body) {
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(dir.path().c_str(), 65534, 65534), 0);
-    }
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-    if (root) {
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
-    body();
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
-    ::chmod(dir.path().c_str(), 0700);
+// The wizard run without root's powers, so that permissions bind: exit code,
+// whether the script ran dry, and how often each text was drawn.
+std::string RunUnprivilegedWizard(const TempDir& dir, const std::string& script,
+                                  const std::vector<std::string>& texts) {
+    ChildOutcome outcome = RunUnprivileged(dir.path(), [&] {
+        ScriptRun run = RunProgram(dir.path(), script);
+        std::string summary = std::to_string(run.exitCode) + (run.scriptEndedWaiting ? " dry" : "");
+        for (const std::string& text : texts) summary += " " + std::to_string(TextsNamed(run, text).size());
+        return summary;
+    });
+    EXPECT_TRUE(outcome.exited);
+    return outcome.text;
 }
 
 TEST(CreateWizard, ADatabaseThatCannotBeCreatedIsReported) {
+    if (HowToRunUnprivileged() == Unprivileged::Impossible) {
+        GTEST_SKIP() << Describe(Unprivileged::Impossible);
+    }
     TempDir dir;
     SetUpDefault(dir);
     const Folder old = Contents(dir);
-    ScriptRun run;
-    WithFolderReadOnly(dir, [&] {
-        run = RunProgram(dir.path(), kTexasAnswers + "Space" + kLeave);
-    });
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     // The message waits for a key (the Space), then the menu comes back.
-    EXPECT_FALSE(run.scriptEndedWaiting);
-    EXPECT_EQ(run.exitCode, 0) << run.error;
-    EXPECT_EQ(TextsNamed(run, "TX54_6.ZBR cannot be created").size(), 4u) << "shadow and text, both pages";
-    EXPECT_EQ(TextsNamed(run, "(access denied)").size(), 4u);
-    EXPECT_TRUE(TextsNamed(run, "the CURRENT database file? (Y/N)").empty());
+    EXPECT_EQ(RunUnprivilegedWizard(dir, kTexasAnswers + "Space" + kLeave,
+                                    {"TX54_6.ZBR cannot be created", "(access denied)",
+                                     "the CURRENT database file? (Y/N)"}),
+              "0 4 4 0") << "shadow and text on both pages; no make-current question";
+    ::chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(Contents(dir), old);
 
     // A folder in the database's place: the same message with its reason.
     TempDir taken;
     SetUpDefault(taken);
     taken.MakeFolder("TX54_6.ZBR");
-    run = RunProgram(taken.path(), kTexasAnswers + "Space" + kLeave);
+    ScriptRun run = RunProgram(taken.path(), kTexasAnswers + "Space" + kLeave);
     EXPECT_FALSE(run.scriptEndedWaiting);
     EXPECT_EQ(TextsNamed(run, "TX54_6.ZBR cannot be created").size(), 4u);
     EXPECT_EQ(TextsNamed(run, "(it is a folder)").size(), 4u);
     EXPECT_EQ(taken.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
+}
+
+TEST(CreateWizard, AReadOnlyCatalogueIsNotReplacedBehindItsBack) {
+    if (HowToRunUnprivileged() == Unprivileged::Impossible) {
+        GTEST_SKIP() << Describe(Unprivileged::Impossible);
+    }
+    TempDir dir;
+    SetUpDefault(dir);
+    ASSERT_EQ(::chmod(dir.PathOf("CONTROL.ZBR").c_str(), 0444), 0);
+    EXPECT_EQ(RunUnprivilegedWizard(dir, kTexasAnswers + "Space " + Typed("N") + kLeave,
+                                    {"TX54_6.ZBR cannot be added to CONTROL.ZBR",
+                                     "(CONTROL.ZBR: access denied)"}),
+              "0 4 4");
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
+    EXPECT_TRUE(dir.Exists("TX54_6.ZBR"));
 }
 
 TEST(CreateWizard, ACatalogueThatCannotBeAppendedToIsReported) {
