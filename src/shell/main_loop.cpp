@@ -1,6 +1,7 @@
 #include "database/create_wizard.h"
 #include "database/data_files.h"
 #include "editor/editor_screen.h"
+#include "help/help_menu.h"
 #include "picks/analysis_menu.h"
 #include "picks/quick_pick.h"
 #include "screen/graphics_start.h"
@@ -17,6 +18,7 @@ void RunChosenScreen(MenuChoice choice, const CurrentDatabase& current) {
         case 2: AnalysisMenu(current.currentFileName, current.currentLotteryName); break;
         case 4: CreateDatabase(); break;
         case 5: EditLotteryDatabase(); break;
+        case kHelpChoice: HelpMenu(); break;
         default: break;
     }
 }

@@ -1,0 +1,32 @@
+// The six help pages: a title and numbered line slots that slide in one by
+// one, and the procedure that shows a page.
+#pragma once
+
+constexpr int kHelpTopicCount = 6;
+constexpr int kHelpLastSlot = 26;
+constexpr int kHelpLineSpacing = 12;
+
+// One screen of a page shows slots firstSlot to lastSlot; slot i stands on
+// row firstRow + 12 i, so a page's layout is its first row alone.
+struct HelpScreen {
+    int firstSlot, lastSlot;
+    int firstRow;
+};
+
+struct HelpPage {
+    const char* title;
+    int screenCount;
+    HelpScreen screens[2];
+    // By slot number; slot 0 is never used. An empty text is a blank slot:
+    // it shows nothing but keeps its place.
+    const char* slots[kHelpLastSlot + 1];
+};
+
+// The page of a topic, 1 to 6 in help-menu order.
+const HelpPage& HelpPageOf(int topic);
+
+int HelpSlotRow(const HelpScreen& screen, int slot);
+
+// Shows each screen of the topic's page and waits for a key after each.
+// Ends with page 0 active and visible.
+void ShowHelpPage(int topic);
