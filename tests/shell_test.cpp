@@ -233,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HighlightCase{"Down", 2}, HighlightCase{"Up", 6},
                     // Screens and help come back to a fresh menu on item 1.
                     HighlightCase{"Space Down Down Enter", 1},
-                    HighlightCase{"Space Down \"?\"", 1}, HighlightCase{"Space Up \"/\"", 1}));
+                    HighlightCase{"Space Down \"?\" Esc", 1},
+                    HighlightCase{"Space Up \"/\" Down Esc", 1}));
 
 TEST(MainMenu, EscShowsTheFarewellScreenAndAnExtendedKeyEndsTheProgram) {
     TempDir folder;
