@@ -238,6 +238,16 @@ TEST(CreateWizard, MakingTheNewDatabaseCurrentChangesTheFooter) {
     EXPECT_TRUE(second.Exists("TX54_6.ZBR"));
 }
 
+TEST(CreateWizard, TheNameIsShownInThePromptsExactlyAsTyped) {
+    TempDir dir;
+    SetUpDefault(dir);
+    ScriptRun run = RunProgram(dir.path(), Answers("{file} {lowest}", "5", "N", "40", "TX"));
+    EXPECT_FALSE(TextsNamed(run, "(if {file} {lowest} has a powerball DO NOT include it here)").empty());
+    EXPECT_FALSE(TextsNamed(run, "in {file} {lowest}? (10-60)").empty());
+    EXPECT_FALSE(TextsNamed(run, "Would you like to make {file} {lowest}").empty());
+    EXPECT_EQ(dir.Read("TX40_5.ZBR").substr(0, 17), "{file} {lowest}\r\n");
+}
+
 // The wizard run without root's powers, so that permissions bind: exit code,
 // whether the script ran dry, and how often each text was drawn.
 std::string RunUnprivilegedWizard(const TempDir& dir, const std::string& script,

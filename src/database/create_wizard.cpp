@@ -1,6 +1,8 @@
 #include "database/create_wizard.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/conversions.h"
@@ -21,26 +23,111 @@ namespace {
 
 constexpr int kSlideStep = 80;
 
+enum class Slide { FromLeft, FromRight };
+
+// One prompt line: where it slides in from, to which row, in which font. In
+// its text "{name}" stands for the lottery name, "{file}" for the database's
+// file name and "{lowest}" for the lowest allowed highest number.
+struct PromptLine {
+    int row;
+    Slide slide;
+    int font, size;
+    const char* text;
+};
+
+// The question screens, a table per question.
+constexpr PromptLine NamePrompt[] = {
+    {90, Slide::FromLeft, TriplexFont, 1, "What is the lottery name? (15 char: max)"},
+};
+constexpr PromptLine BallsPrompt[] = {
+    {190, Slide::FromRight, TriplexFont, 1, "How many balls are drawn during each game? (4-6)"},
+    {210, Slide::FromLeft, SmallFont, 4, "(if {name} has a powerball DO NOT include it here)"},
+};
+constexpr PromptLine PowerballPrompt[] = {
+    {90, Slide::FromLeft, TriplexFont, 1, "Does {name} have a powerball? (Y/N)"},
+};
+constexpr PromptLine HighestPrompt[] = {
+    {185, Slide::FromRight, TriplexFont, 1, "What is the highest drawable number"},
+    {205, Slide::FromLeft, TriplexFont, 1, "in {name}? ({lowest}-60)"},
+};
+constexpr PromptLine StatePrompt[] = {
+    {90, Slide::FromLeft, TriplexFont, 1, "What is the state abbreviation for the"},
+    {110, Slide::FromRight, TriplexFont, 1, "state that {name} plays in? (ie. TX)"},
+};
+constexpr PromptLine OverwriteScreenLines[] = {
+    {140, Slide::FromLeft, TriplexFont, 3, "{file} already exist!"},
+    {200, Slide::FromRight, TriplexFont, 2, "Do you want to OVERWRITE it? (Y/N)"},
+    {220, Slide::FromLeft, SmallFont, 5, "(overwriting {file} will make the old data unretrievable)"},
+};
+constexpr PromptLine MakeCurrentScreenLines[] = {
+    {100, Slide::FromLeft, TriplexFont, 2, "Would you like to make {name}"},
+    {125, Slide::FromRight, TriplexFont, 2, "the CURRENT database file? (Y/N)"},
+    {155, Slide::FromLeft, SmallFont, 5, "(this can be changed at the main menu at any time)"},
+};
+
 constexpr int kWarningRow = 90;
 constexpr int kWarningColourOnPage[2] = {Yellow, Red};  // index: the page
 
+// What the placeholders of the prompts stand for.
+struct PromptValues {
+    std::string name, file, lowest;
+};
+
+// The placeholders are replaced in one pass, so a lottery name that happens
+// to hold "{file}" is shown as typed.
+std::string Filled(const char* text, const PromptValues& values) {
+    const std::pair<const char*, const std::string*> keys[] = {
+        {"{name}", &values.name}, {"{file}", &values.file}, {"{lowest}", &values.lowest}};
+    std::string filled;
+    const std::string pattern = text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        bool replaced = false;
+        for (const auto& key : keys) {
+            if (pattern.compare(at, std::char_traits<char>::length(key.first), key.first) == 0) {
+                filled += *key.second;
+                at += std::char_traits<char>::length(key.first);
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) filled += pattern[at++];
+    }
+    return filled;
+}
+
+template <std::size_t N>
+void SlideInPrompt(const PromptLine (&lines)[N], const PromptValues& values) {
+    for (const PromptLine& line : lines) {
+        if (line.font == SmallFont) {
+            UseSmallFont(line.size);
+        } else {
+            UseTriplexFont(line.size);
+        }
+        const std::string text = Filled(line.text, values);
+        if (line.slide == Slide::FromLeft) {
+            SlideInFromLeft(text, line.row, kSlideStep);
+        } else {
+            SlideInFromRight(text, line.row, kSlideStep);
+        }
+    }
+}
+
+PromptValues ValuesOf(const LotteryAnswers& answers) {
+    return PromptValues{answers.lotteryName, "", IntToText(2 * TextToInt(answers.ballsText))};
+}
+
 bool AskNameAndBalls(LotteryAnswers& answers) {
     OpenWizardScreen();
-    SlideInFromLeft("What is the lottery name? (15 char: max)", 90, kSlideStep);
-    if (!AskUntilAccepted(NameField, LotteryNameAccepted, answers.lotteryName)) {
-        return false;
-    }
-    UseTriplexFont(1);
-    SlideInFromRight("How many balls are drawn during each game? (4-6)", 190, kSlideStep);
-    UseSmallFont(4);
-    SlideInFromLeft("(if " + answers.lotteryName + " has a powerball DO NOT include it here)", 210,
-                    kSlideStep);
+    SlideInPrompt(NamePrompt, ValuesOf(answers));
+    if (!AskUntilAccepted(NameField, LotteryNameAccepted, answers.lotteryName)) return false;
+    SlideInPrompt(BallsPrompt, ValuesOf(answers));
     return AskUntilAccepted(BallsField, BallsAccepted, answers.ballsText);
 }
 
 bool AskPowerballAndHighest(LotteryAnswers& answers) {
     OpenWizardScreen();
-    SlideInFromLeft("Does " + answers.lotteryName + " have a powerball? (Y/N)", 90, kSlideStep);
+    SlideInPrompt(PowerballPrompt, ValuesOf(answers));
     std::string powerball;
     if (!AskUntilAccepted(PowerballField,
                           [](const std::string& yesNo) { return yesNo == "Y" || yesNo == "N"; },
@@ -48,10 +135,7 @@ bool AskPowerballAndHighest(LotteryAnswers& answers) {
         return false;
     }
     answers.hasPowerball = powerball == "Y";
-    const int lowest = 2 * TextToInt(answers.ballsText);
-    UseTriplexFont(1);
-    SlideInFromRight("What is the highest drawable number", 185, kSlideStep);
-    SlideInFromLeft("in " + answers.lotteryName + "? (" + IntToText(lowest) + "-60)", 205, kSlideStep);
+    SlideInPrompt(HighestPrompt, ValuesOf(answers));
     return AskUntilAccepted(
         HighestField, [&](const std::string& highest) { return HighestAccepted(highest, answers.ballsText); },
         answers.highestText);
@@ -59,8 +143,7 @@ bool AskPowerballAndHighest(LotteryAnswers& answers) {
 
 bool AskState(LotteryAnswers& answers) {
     OpenWizardScreen();
-    SlideInFromLeft("What is the state abbreviation for the", 90, kSlideStep);
-    SlideInFromRight("state that " + answers.lotteryName + " plays in? (ie. TX)", 110, kSlideStep);
+    SlideInPrompt(StatePrompt, ValuesOf(answers));
     return AskUntilAccepted(StateField, StateAccepted, answers.state);
 }
 
@@ -75,24 +158,14 @@ void DrawWarning() {
 
 bool ConfirmOverwrite(const std::string& fileName) {
     OpenWizardScreen();
-    UseTriplexFont(3);
-    SlideInFromLeft(fileName + " already exist!", 140, kSlideStep);
-    UseTriplexFont(2);
-    SlideInFromRight("Do you want to OVERWRITE it? (Y/N)", 200, kSlideStep);
-    UseSmallFont(5);
-    SlideInFromLeft("(overwriting " + fileName + " will make the old data unretrievable)", 220,
-                    kSlideStep);
+    SlideInPrompt(OverwriteScreenLines, PromptValues{"", fileName, ""});
     DrawWarning();
     return AskYesNo(OverwriteField);
 }
 
 bool ConfirmMakeCurrent(const std::string& lotteryName) {
     OpenWizardScreen();
-    UseTriplexFont(2);
-    SlideInFromLeft("Would you like to make " + lotteryName, 100, kSlideStep);
-    SlideInFromRight("the CURRENT database file? (Y/N)", 125, kSlideStep);
-    UseSmallFont(5);
-    SlideInFromLeft("(this can be changed at the main menu at any time)", 155, kSlideStep);
+    SlideInPrompt(MakeCurrentScreenLines, PromptValues{lotteryName, "", ""});
     return AskYesNo(MakeCurrentField);
 }
 
