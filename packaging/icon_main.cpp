@@ -2,6 +2,7 @@
 // screen draws it, with the program's own renderer, and writes it as a square
 // PNG. The build runs it; the picture is never drawn by hand.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
