@@ -1,5 +1,7 @@
+#include "database/change_database.h"
 #include "database/create_wizard.h"
 #include "database/data_files.h"
+#include "database/delete_database.h"
 #include "editor/editor_screen.h"
 #include "help/help_menu.h"
 #include "picks/analysis_menu.h"
@@ -16,8 +18,10 @@ void RunChosenScreen(MenuChoice choice, const CurrentDatabase& current) {
     switch (choice) {
         case 1: QuickPick(current.currentFileName); break;
         case 2: AnalysisMenu(current.currentFileName, current.currentLotteryName); break;
+        case 3: ChangeCurrentDatabase(); break;
         case 4: CreateDatabase(); break;
         case 5: EditLotteryDatabase(); break;
+        case 6: DeleteDatabase(); break;
         case kHelpChoice: HelpMenu(); break;
         default: break;
     }

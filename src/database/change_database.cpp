@@ -1,0 +1,44 @@
+#include "database/change_database.h"
+
+#include <string>
+
+#include "database/current_database.h"
+#include "database/data_files.h"
+#include "database/picker.h"
+#include "platform/text_file.h"
+#include "screen/message_screen.h"
+
+namespace {
+
+constexpr const char* kChangeTitle = "Change Current Database File";
+
+bool DatabaseOpens(const std::string& fileName) {
+    TextFile file;
+    if (!OpenTextFile(file, fileName)) return false;
+    CloseTextFile(file);
+    return true;
+}
+
+}  // namespace
+
+// A settings file that named a missing database would end the program with
+// a file-not-found error at once and at every later start, so such a choice
+// is refused before anything is written.
+void ChangeCurrentDatabase() {
+    const std::string chosen = PickDatabase(kChangeTitle);
+    if (chosen.empty()) return;
+    if (!IsBareFileName(chosen)) {
+        ShowMessageScreen(kChangeTitle, {chosen + " is not a file of this folder,",
+                                         "so it is not made the current database."});
+        return;
+    }
+    if (!DatabaseOpens(chosen)) {
+        ShowMessageScreen(kChangeTitle, {"The database file " + chosen + " cannot be opened,",
+                                         "so it is not made the current database."});
+        return;
+    }
+    if (!MakeDatabaseCurrent(chosen)) {
+        ShowMessageScreen(kChangeTitle, {std::string(kSettingsFileName) + " cannot be written,",
+                                         "so the current database stays as it was."});
+    }
+}
