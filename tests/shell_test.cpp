@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The title takes only the 0 of an arrow; the menu gets its code.
                     HighlightCase{"Down", 2}, HighlightCase{"Up", 6},
                     // Screens and help come back to a fresh menu on item 1.
-                    HighlightCase{"Space Down Down Enter", 1},
+                    HighlightCase{"Space Down Down Enter Esc", 1},
                     HighlightCase{"Space Down \"?\" Esc", 1},
                     HighlightCase{"Space Up \"/\" Down Esc", 1}));
 
