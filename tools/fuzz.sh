@@ -4,6 +4,7 @@
 # crash, a sanitizer report, a broken property, a hang or a leak).
 #
 #   tools/fuzz.sh [SECONDS]     SECONDS per target, default 20
+#   FUZZ_RUNS=N tools/fuzz.sh   N executions per target instead (no time limit)
 #
 # Seeds stay untouched in fuzz/corpus/<target>; the inputs a run discovers go
 # to build-fuzz/corpus/<target>, and a failing input to
@@ -25,8 +26,9 @@ for seeds in "$root"/fuzz/corpus/*_fuzz; do
   findings="$build/findings/$target"
   mkdir -p "$work" "$findings"
   log="$build/findings/$target.log"
-  echo "fuzz: $target for ${seconds}s"
-  if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  echo "fuzz: $target for ${FUZZ_RUNS:-${seconds}s}${FUZZ_RUNS:+ runs}"
+  if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); else limit=(-max_total_time="$seconds"); fi
+  if "$build/fuzz/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
        -max_len=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
        "$work" "$seeds" >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units' "$log" | sed "s/^/  /" || true
