@@ -27,6 +27,7 @@ const std::string kGoldenFolder = std::string(ZBR_SOURCE_DIR) + "/tests/golden";
 struct GoldenScreen {
     std::string name;
     std::string script;
+    std::string files;  // the folder under files/ the run starts with; "" for none
 };
 
 struct ScreenList {
@@ -47,7 +48,8 @@ bool IsScreenName(const std::string& name) {
 }
 
 // The same reading as tools/update-golden.sh: blank lines and # comments are
-// skipped, "@clock HH:MM:SS" sets the clock, any other line is NAME SCRIPT.
+// skipped, "@clock HH:MM:SS" sets the clock, "@files NAME" the folder of
+// files the following runs start with, any other line is NAME SCRIPT.
 ScreenList ReadScreenList() {
     ScreenList list;
     std::string text;
@@ -60,7 +62,7 @@ ScreenList ReadScreenList() {
         list.problems.push_back("cannot read " + kGoldenFolder + "/screens.txt");
     }
     std::istringstream lines(text);
-    std::string line;
+    std::string line, files;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string name, script;
@@ -69,10 +71,12 @@ ScreenList ReadScreenList() {
         if (name.empty() || name[0] == '#') continue;
         if (name == "@clock") {
             list.clock = script;
+        } else if (name == "@files") {
+            files = script;
         } else if (!IsScreenName(name) || script.empty() || list.clock.empty()) {
             list.problems.push_back(line);
         } else {
-            list.screens.push_back({name, script});
+            list.screens.push_back({name, script, files});
         }
     }
     return list;
@@ -156,6 +160,32 @@ TEST(GoldenScreenList, ReadsCleanlyAndEveryImageHasItsScript) {
     }
 }
 
+// The files a screen's run starts with, copied byte for byte into its
+// folder; false when the folder cannot be read.
+bool CopyStartingFiles(const std::string& files, const TempDir& folder) {
+    const std::string from = kGoldenFolder + "/files/" + files;
+    DIR* dir = opendir(from.c_str());
+    if (!dir) return false;
+    bool copied = true;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (stat((from + "/" + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        std::string bytes;
+        if (std::FILE* file = std::fopen((from + "/" + name).c_str(), "rb")) {
+            char buffer[4096];
+            std::size_t got;
+            while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+            std::fclose(file);
+            folder.Write(name, bytes);
+        } else {
+            copied = false;
+        }
+    }
+    closedir(dir);
+    return copied;
+}
+
 class GoldenScreenTest : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(GoldenScreenTest, MatchesItsImage) {
@@ -167,6 +197,10 @@ TEST_P(GoldenScreenTest, MatchesItsImage) {
         << error << "\n(tools/update-golden.sh makes the golden images)";
 
     TempDir folder;
+    if (!screen.files.empty()) {
+        ASSERT_TRUE(CopyStartingFiles(screen.files, folder))
+            << "cannot read " << kGoldenFolder << "/files/" << screen.files;
+    }
     ScriptOptions options;
     options.directory = folder.path();
     options.clock = Screens().clock;

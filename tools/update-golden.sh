@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the golden screen images, tests/golden/*.png, from the scripts
 # in tests/golden/screens.txt: builds tzbr2-play if needed, runs each script
-# in an empty folder on the fixed clock and keeps the shot it takes.
+# in an empty folder (or one holding the files an @files line names) on the
+# fixed clock and keeps the shot it takes.
 #
 #   tools/update-golden.sh [BUILD_DIR]     (default: build)
 #
@@ -24,11 +25,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/new"
 
 clock=
+files=
 count=0
 while read -r name script; do
   case $name in
     ''|'#'*) continue ;;
     @clock) clock=$script; continue ;;
+    @files) files=$script; continue ;;
   esac
   if [ -z "$clock" ]; then
     echo "update-golden: $screens: no @clock line before $name" >&2
@@ -40,6 +43,13 @@ while read -r name script; do
   fi
   run=$work/run-$name
   mkdir "$run"
+  if [ -n "$files" ]; then
+    if [ ! -d "$golden_dir/files/$files" ]; then
+      echo "update-golden: no folder tests/golden/files/$files for $name" >&2
+      exit 1
+    fi
+    cp "$golden_dir/files/$files"/* "$run"/
+  fi
   # The same idle limit as the test, so a script that runs dry ends the
   # same way in both.
   if ! printf '%s\n' "$script" |
