@@ -103,6 +103,66 @@ TEST_F(InstallerTest, LowerCaseYInstallsToTheDefaultDirectory) {
     EXPECT_FALSE(TextsNamed(result.run, "C:\\TZBR").empty());
 }
 
+// Where each text of a screen ends up: the white copy of the shadowed text
+// stands 2 right and 1 down of its point, Triplex, centred across.
+struct PlacedText {
+    const char* text;
+    int row, size, vertical;
+};
+
+void ExpectPlaced(const ScriptRun& run, const PlacedText& placed) {
+    SCOPED_TRACE(placed.text);
+    std::vector<TextRecord> drawn = TextsNamed(run, placed.text);
+    ASSERT_FALSE(drawn.empty());
+    const TextRecord& last = drawn.back();
+    EXPECT_EQ(last.x, kCentreX + 2);
+    EXPECT_EQ(last.y, placed.row + 1);
+    EXPECT_EQ(last.colour, White);
+    EXPECT_EQ(last.font, 1);
+    EXPECT_EQ(last.size, placed.size);
+    EXPECT_EQ(last.horizontal, 1);
+    EXPECT_EQ(last.vertical, placed.vertical);
+}
+
+constexpr int kBottom = 0, kCentre = 1, kTop = 2;
+
+TEST_F(InstallerTest, ScreensAreLaidOutInTheProgramsStyle) {
+    root.MakeFolder("c/INSTALL/LOTTO");
+    InstallerRun result = Run("shot0:first0.png shot1:first1.png \"n\" Enter \"Q:\" Enter Space " +
+                              Typed("C:\\NEW") + " Enter Esc");
+    ExpectNormalEnd(result, start);
+    const PlacedText texts[] = {
+        {"The ZBRv2.97 Installation", 45, 4, kBottom},
+        {"(Press [ENTER] To Accept -OR- [ESC] To Exit)", 309, 1, kTop},
+        {"Is it OK to install the ZBR to", 90, 2, kCentre},
+        {"the following directory? (Y/N)", 115, 2, kCentre},
+        {"C:\\TZBR", 170, 4, kCentre},
+        {"Please enter a directory name that you wish", 90, 2, kCentre},
+        {"to install the Zanbora in.", 115, 2, kCentre},
+        {"Be sure and include the drive indicator", 150, 2, kCentre},
+        {"followed by a colon and a backslash (ie. C:\\)", 175, 2, kCentre},
+        {"Q: is not a valid directory name.", 160, 2, kCentre},
+        {"C:\\NEW", 120, 4, kCentre},
+        {"does not exist may I create it? (Y/N)", 150, 2, kCentre},
+    };
+    for (const PlacedText& placed : texts) ExpectPlaced(result.run, placed);
+
+    // The answer box of the first question, 50 x 30 around (320, 240): its
+    // light magenta border and the yellow cursor, alike on both pages.
+    for (const char* shot : {"first0.png", "first1.png"}) {
+        SCOPED_TRACE(shot);
+        const PageCapture& page = result.run.shots.at(shot);
+        for (auto [x, y] : {std::pair{295, 225}, {345, 225}, {295, 255}, {345, 255}, {320, 225}, {295, 240}}) {
+            EXPECT_EQ(PixelAt(page, x, y), LightMagenta) << x << "," << y;
+        }
+        int yellow = 0;
+        for (int y = 226; y < 255; ++y) {
+            for (int x = 296; x < 345; ++x) yellow += PixelAt(page, x, y) == Yellow;
+        }
+        EXPECT_GT(yellow, 0) << "the cursor";
+    }
+}
+
 TEST_F(InstallerTest, MissingDefaultDirectoryIsMadeAfterYes) {
     InstallerRun result = Run("\"y\" Enter \"Y\" Enter");
     ExpectNormalEnd(result, start);
