@@ -5,8 +5,7 @@
 // below the folder of its drive: '\' separates names, and each name matches
 // a host entry without regard to case, as on DOS. A drive that is not in the
 // table, a name that is not a valid DOS name, and ".." above a drive's root
-// all fail: nothing outside the mapped folders is ever entered, made or
-// removed.
+// all fail, so a typed path never climbs out of its drive's folder.
 //
 // Every drive has its own current directory. The working directory of the
 // text files (text_file.h) always follows the current directory of the
