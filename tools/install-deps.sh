@@ -9,7 +9,12 @@ packages=(
   xvfb xdotool xauth desktop-file-utils
   clang libclang-rt-14-dev
   libcli11-dev
+  emscripten chromium
 )
+# Node.js and npm for the web build and its browser test; a Node.js that is
+# already there (from another source) is kept.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,419 @@
+// The page around the program: the canvas and the keys for the browser host
+// (web_page.cpp calls in through Module.zbrPage), the data folder kept in the
+// browser's storage, its backup as a zip file, databases added from the
+// user's files, full screen, and starting again after the farewell.
+'use strict';
+
+(function () {
+  const DATA = '/data';
+  const UPLOAD = '/upload';
+  const STAGED = 'CHOSEN';             // kWebStagedFile in web_files.h
+  const EXTENDED = 256;                // kWebExtendedKey in web_page.h
+  const MOST_KEYS_WAITING = 64;        // keys pressed while the program is busy
+  const LARGEST_UPLOAD = 1 << 20;      // far beyond the largest database (1750 lines)
+
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const statusLine = document.getElementById('status');
+  const ended = document.getElementById('ended');
+  const endedText = document.getElementById('ended-text');
+  const restartButton = document.getElementById('restart');
+
+  // ---- Messages on the page ----
+
+  function say(text, problem) {
+    statusLine.textContent = text;
+    statusLine.classList.toggle('problem', !!problem);
+  }
+
+  // The program's standard output carries its run-time error line.
+  let lastOutput = '';
+  function print(text) {
+    lastOutput = text;
+    say(text, /^Runtime error|error/i.test(text));
+    console.log(text);
+  }
+
+  // ---- The canvas ----
+
+  let context = null;
+  let picture = null;
+  let firstFrameMs = null;
+
+  function openCanvas() {
+    context = canvas.getContext('2d', { alpha: false });
+    if (!context) return false;
+    picture = context.createImageData(canvas.width, canvas.height);
+    canvas.focus();
+    return true;
+  }
+
+  function closeCanvas() {
+    if (!context) return;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+  }
+
+  function paint(rgba, width, height) {
+    if (!context || width !== picture.width || height !== picture.height) return;
+    picture.data.set(rgba);
+    context.putImageData(picture, 0, 0);
+    if (firstFrameMs === null) firstFrameMs = performance.now();
+  }
+
+  // ---- Keys: the codes the program reads, as the desktop window gives them ----
+
+  const EXTENDED_KEYS = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+  const CONTROL_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
+
+  // The program's code for a key event, or -1 for a key it does not use.
+  // The keypad's navigation keys arrive under the names of the arrows when
+  // Num Lock is off, and as digits when it is on, as in the desktop window.
+  function programCode(event) {
+    if (event.metaKey) return -1;
+    if (event.ctrlKey && !event.altKey) return -1;   // Ctrl+Alt is AltGr on some layouts
+    if (event.key in EXTENDED_KEYS) return EXTENDED + EXTENDED_KEYS[event.key];
+    if (event.key in CONTROL_KEYS) return CONTROL_KEYS[event.key];
+    if (event.altKey && !event.ctrlKey) return -1;
+    if (event.key.length === 1) {
+      const code = event.key.charCodeAt(0);
+      if (code >= 32 && code <= 126) return code;  // only plain ASCII reaches the program
+    }
+    return -1;
+  }
+
+  const keys = [];
+  let running = false;
+
+  function onKeyDown(event) {
+    if (event.key === 'Enter' && event.altKey) {
+      event.preventDefault();
+      if (!event.repeat) toggleFullScreen();
+      return;
+    }
+    if (!running || event.isComposing) return;
+    const code = programCode(event);
+    if (code < 0) return;
+    // The program's keys must not scroll the page, follow links or press
+    // the page's buttons.
+    event.preventDefault();
+    if (keys.length < MOST_KEYS_WAITING) keys.push(code);
+    wakeProgram();
+  }
+
+  function takeKey() {
+    return keys.length ? keys.shift() : -1;
+  }
+
+  // The program sleeps until the user does something or the time is up.
+  let wake = null;
+  function wakeProgram() {
+    if (wake) wake();
+  }
+
+  function eventOrTimeout(milliseconds) {
+    if (keys.length || chosenFiles.length || restartRequested) return Promise.resolve();
+    return new Promise((resolve) => {
+      const timer = setTimeout(done, milliseconds);
+      wake = done;
+      function done() {
+        clearTimeout(timer);
+        wake = null;
+        resolve();
+      }
+    });
+  }
+
+  // ---- Full screen ----
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen().catch((error) => say('Full screen is not available: ' + error.message, true));
+    }
+    canvas.focus();
+  }
+
+  // ---- Starting again after the farewell ----
+
+  let restartRequested = false;
+
+  function programEnded(exitCode) {
+    running = false;
+    keys.length = 0;
+    endedText.textContent = exitCode === 0 ? 'Zanbora has ended.'
+      : (lastOutput || 'Zanbora stopped with exit code ' + exitCode + '.');
+    ended.classList.add('shown');
+    restartButton.focus();
+  }
+
+  function restartAsked() {
+    if (!restartRequested) return false;
+    restartRequested = false;
+    return true;
+  }
+
+  restartButton.addEventListener('click', () => {
+    if (running) return;
+    ended.classList.remove('shown');
+    say('');
+    lastOutput = '';
+    running = true;
+    restartRequested = true;
+    canvas.focus();
+    wakeProgram();
+  });
+
+  // ---- The data folder in the browser's storage ----
+
+  let storageWorks = true;
+  let copiesUnderWay = 0;
+  let savedWaiters = [];
+
+  function storageProblem(error) {
+    storageWorks = false;
+    say('The browser does not keep the data files (' + error + '): download them before you leave.', true);
+  }
+
+  // Copies between the data folder and the browser's storage run one after
+  // the other, whoever asks (the page after a change, or a file's flush to
+  // disk), so an older copy never lands after a newer one.
+  function serializeCopies() {
+    const copy = IDBFS.syncfs;
+    let last = Promise.resolve();
+    IDBFS.syncfs = function (mount, populate, callback) {
+      copiesUnderWay += 1;
+      last = last.then(() => new Promise((done) => {
+        copy.call(IDBFS, mount, populate, (error) => {
+          copiesUnderWay -= 1;
+          done();
+          if (copiesUnderWay === 0) settleSaved();
+          callback(error);
+        });
+      }));
+    };
+  }
+
+  function settleSaved() {
+    const waiters = savedWaiters;
+    savedWaiters = [];
+    waiters.forEach((resolve) => resolve());
+  }
+
+  function saveData() {
+    if (!storageWorks) return;
+    FS.syncfs(false, (error) => {
+      if (error) storageProblem(error);
+    });
+  }
+
+  // Resolves when every change made so far is in the browser's storage.
+  function saved() {
+    if (copiesUnderWay === 0) return Promise.resolve();
+    return new Promise((resolve) => savedWaiters.push(resolve));
+  }
+
+  const baseName = (path) => path.slice(path.lastIndexOf('/') + 1);
+  const inDataFolder = (path) => typeof path === 'string' && path.startsWith(DATA + '/');
+  const isTemporary = (path) => baseName(path).startsWith('.');
+  // A replacement being written: "." + name + "." + process + "." + count + ".tmp".
+  const REPLACEMENT = /^\..+\.[0-9]+\.[0-9]+\.tmp$/;
+
+  // Every completed change of the data folder is saved at once: a replace
+  // is complete when its temporary file is renamed over the old file, an
+  // erase when the name is gone, an append when the file is closed.
+  function watchDataFolder() {
+    const rename = FS.rename;
+    FS.rename = function (from, to) {
+      const result = rename.apply(this, arguments);
+      if (inDataFolder(to)) saveData();
+      return result;
+    };
+    const unlink = FS.unlink;
+    FS.unlink = function (path) {
+      const result = unlink.apply(this, arguments);
+      if (inDataFolder(path)) saveData();
+      return result;
+    };
+    const close = FS.close;
+    FS.close = function (stream) {
+      const wrote = stream && (stream.flags & 3) !== 0 && inDataFolder(stream.path) && !isTemporary(stream.path);
+      const result = close.apply(this, arguments);
+      if (wrote) saveData();
+      return result;
+    };
+  }
+
+  // The page that wrote a replacement that was never finished is gone (it
+  // was closed in between): the old file stands, the leftover goes.
+  function removeLeftoverReplacements() {
+    let removed = false;
+    for (const name of FS.readdir(DATA)) {
+      if (REPLACEMENT.test(name)) {
+        FS.unlink(DATA + '/' + name);
+        removed = true;
+      }
+    }
+    return removed;
+  }
+
+  // Runs before the program: the data folder is loaded from the browser's
+  // storage before the program looks for its files.
+  function loadData() {
+    FS.mkdir(DATA);
+    FS.mkdir(UPLOAD);
+    serializeCopies();
+    try {
+      FS.mount(IDBFS, {}, DATA);
+    } catch (error) {
+      storageProblem(error);
+      return;
+    }
+    addRunDependency('zanbora-data');
+    FS.syncfs(true, (error) => {
+      if (error) storageProblem(error);
+      if (removeLeftoverReplacements()) saveData();
+      watchDataFolder();
+      removeRunDependency('zanbora-data');
+    });
+  }
+
+  // ---- Backup: every data file in one zip ----
+
+  function dataFiles() {
+    const files = {};
+    for (const name of FS.readdir(DATA)) {
+      const path = DATA + '/' + name;
+      if (name.startsWith('.')) continue;  // ".", ".." and unfinished replacements
+      const info = FS.stat(path);
+      if (!FS.isFile(info.mode)) continue;
+      files[name] = [FS.readFile(path), { mtime: info.mtime }];
+    }
+    return files;
+  }
+
+  function download() {
+    const files = dataFiles();
+    if (Object.keys(files).length === 0) {
+      say('The data folder is empty.');
+      return;
+    }
+    const zip = fflate.zipSync(files, { level: 6 });
+    const url = URL.createObjectURL(new Blob([zip], { type: 'application/zip' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = 'zanbora-data.zip';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    say('Saved ' + Object.keys(files).length + ' files as zanbora-data.zip.');
+  }
+
+  // ---- Databases added from the user's files ----
+
+  // The program takes the chosen files one by one between two of its steps
+  // (web_files.cpp checks and adds them); the page only hands them over.
+  const chosenFiles = [];
+  let reports = [];
+  let anyRefused = false;
+
+  async function upload(input) {
+    const files = Array.from(input.files);
+    input.value = '';
+    canvas.focus();
+    // All of them are read before the program takes the first, so that
+    // their reports are shown together.
+    const taken = [];
+    const refusals = [];
+    for (const file of files) {
+      if (file.size > LARGEST_UPLOAD) refusals.push(file.name + ' is too large for a database');
+      else if (file.name.length > 64) refusals.push(file.name + ' is not a database file name');
+      else taken.push({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+    }
+    reports.push(...refusals);
+    anyRefused = anyRefused || refusals.length > 0;
+    if (taken.length === 0) {
+      showReports();
+      return;
+    }
+    chosenFiles.push(...taken);
+    say('Adding ' + taken.map((file) => file.name).join(', ') + '…');
+    wakeProgram();
+  }
+
+  function showReports() {
+    if (reports.length) say(reports.join('; ') + '.', anyRefused);
+    reports = [];
+    anyRefused = false;
+  }
+
+  function chosenFileWaiting() {
+    return chosenFiles.length > 0;
+  }
+
+  function takeChosenFile() {
+    const file = chosenFiles.shift();
+    if (!file) return null;
+    FS.writeFile(UPLOAD + '/' + STAGED, file.bytes);
+    return file.name;
+  }
+
+  function confirmReplace(name) {
+    return window.confirm(name + ' is already in the data folder. Replace it?');
+  }
+
+  // Each file's report is kept until the last chosen file is done; then all
+  // of them are shown together.
+  function reportChosenFile(report, refused) {
+    try {
+      FS.unlink(UPLOAD + '/' + STAGED);
+    } catch (error) {
+      // nothing was staged
+    }
+    reports.push(report);
+    anyRefused = anyRefused || refused;
+    if (chosenFiles.length === 0) showReports();
+  }
+
+  // ---- Start ----
+
+  document.addEventListener('keydown', onKeyDown);
+  document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
+  document.getElementById('download').addEventListener('click', () => {
+    download();
+    canvas.focus();
+  });
+  document.getElementById('upload').addEventListener('change', (event) => {
+    upload(event.target).catch((error) => say('The files could not be read: ' + error.message, true));
+  });
+  canvas.addEventListener('mousedown', () => canvas.focus());
+
+  window.Module = {
+    zbrPage: {
+      openCanvas, closeCanvas, paint, takeKey, eventOrTimeout,
+      chosenFileWaiting, takeChosenFile, confirmReplace, reportChosenFile, programEnded, restartAsked,
+    },
+    canvas,
+    print,
+    printErr: (text) => console.warn(text),
+    preRun: [loadData],
+    onRuntimeInitialized: () => {
+      running = true;
+      if (storageWorks) say('');
+    },
+    onAbort: (what) => say('Zanbora stopped: ' + what, true),
+  };
+
+  // For scripts that drive the page (the browser test, measurements).
+  window.zanbora = {
+    saved,
+    firstFrameMs: () => firstFrameMs,
+    running: () => running,
+  };
+})();

@@ -1,0 +1,178 @@
+// Databases added from the user's own files. A chosen file is read through the
+// same text-file rules as every data file and written into the data folder by
+// a safe replace, then listed in the catalogue the same way, so a file that
+// is not a database, or a failure half-way, never leaves the folder in a
+// state the program cannot read.
+#include "web_files.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "database/data_files.h"
+#include "platform/text_file.h"
+#include "web_page.h"
+
+namespace {
+
+// What the program itself writes and so what its readers rely on.
+constexpr int kLongestBaseName = 8;  // DOS names: 8 + 3
+constexpr int kFewestBalls = 4, kMostBalls = 6;
+constexpr int kHighestNumberLimit = 60;
+constexpr std::size_t kMostLinesAfterOdds = 1750;  // the editor's table, template included
+constexpr std::size_t kMostCatalogueEntries = 93;   // what the picker can list
+constexpr int kLineLimit = 255;
+
+// The system's own files are never taken as a database.
+constexpr const char* kOwnFileNames[] = {kSettingsFileName, kCatalogueFileName, "TEMP.ZBR"};
+
+// Reads and writes bare names in another folder for as long as it lives.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) : previous_(WorkingDirectory()) { SetWorkingDirectory(folder); }
+    ~InFolder() { SetWorkingDirectory(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+
+bool IsDosNameChar(unsigned char c) {
+    if (c <= ' ' || c >= 127) return false;
+    for (char bad : std::string("\"*+,./:;<=>?[\\]|")) {
+        if (c == static_cast<unsigned char>(bad)) return false;
+    }
+    return true;
+}
+
+// NAME.ZBR with a base of 1 to 8 DOS characters; given back in upper case.
+bool DatabaseFileName(const std::string& chosen, std::string& name) {
+    const std::string extension = ".ZBR";
+    if (chosen.size() <= extension.size() || chosen.size() > kLongestBaseName + extension.size()) return false;
+    std::size_t baseLength = chosen.size() - extension.size();
+    if (!SameNameIgnoringCase(chosen.substr(baseLength), extension)) return false;
+    name.clear();
+    for (std::size_t i = 0; i < baseLength; ++i) {
+        unsigned char c = static_cast<unsigned char>(chosen[i]);
+        if (!IsDosNameChar(c)) return false;
+        name.push_back(static_cast<char>(std::toupper(c)));
+    }
+    name += extension;
+    return IsBareFileName(name);
+}
+
+bool IsOwnFileName(const std::string& name) {
+    for (const char* own : kOwnFileNames) {
+        if (SameNameIgnoringCase(name, own)) return true;
+    }
+    return false;
+}
+
+bool SensibleHeader(const DatabaseHeader& header) {
+    return header.lotteryName.size() >= 2 && header.ballCount >= kFewestBalls && header.ballCount <= kMostBalls &&
+           header.highestNumber >= 2 * header.ballCount && header.highestNumber <= kHighestNumberLimit;
+}
+
+// The lines of a staged database file, or false when it does not read as one:
+// a header the readers accept, and no more lines than the editor holds.
+bool ReadStagedDatabase(std::vector<std::string>& lines) {
+    InFolder upload(kWebUploadFolder);
+    TextFile file;
+    if (!OpenTextFile(file, kWebStagedFile)) return false;
+    try {
+        if (!SensibleHeader(ReadDatabaseHeader(file))) return false;
+        RewindTextFile(file);
+        while (!AtEndOfFile(file)) lines.push_back(ReadTextLine(file, kLineLimit));
+    } catch (const RunErrorException&) {
+        return false;  // a number line that is no number
+    }
+    CloseTextFile(file);
+    if (lines.empty()) return false;
+    std::size_t headerLines = lines.front().size() < 2 ? 6 : 5;
+    return lines.size() > headerLines && lines.size() - headerLines <= kMostLinesAfterOdds;
+}
+
+std::vector<std::string> CatalogueEntries() {
+    std::vector<std::string> entries;
+    TextFile file;
+    if (!OpenTextFile(file, kCatalogueFileName)) return entries;
+    while (!AtEndOfFile(file)) entries.push_back(ReadTextLine(file, kLineLimit));
+    CloseTextFile(file);
+    return entries;
+}
+
+bool Listed(const std::vector<std::string>& entries, const std::string& name) {
+    for (const std::string& entry : entries) {
+        if (SameNameIgnoringCase(entry, name)) return true;
+    }
+    return false;
+}
+
+// Writes a whole file by a safe replace; false when it cannot be created.
+// A failure while writing is a run-time error, as everywhere.
+bool WriteWholeFile(const std::string& name, const std::vector<std::string>& lines) {
+    TextFile file;
+    if (!CreateTextFile(file, name)) return false;
+    for (const std::string& line : lines) WriteTextLine(file, line);
+    CloseTextFile(file);
+    return true;
+}
+
+// What became of a chosen file.
+enum class AddResult { Added, Replaced, Kept, BadName, OwnFile, NotDatabase, CatalogueFull, WriteFailed };
+
+AddResult AddDatabase(const std::string& chosen) {
+    std::string name;
+    if (!DatabaseFileName(chosen, name)) return AddResult::BadName;
+    if (IsOwnFileName(name)) return AddResult::OwnFile;
+    std::vector<std::string> lines;
+    if (!ReadStagedDatabase(lines)) return AddResult::NotDatabase;
+    bool exists = TextFileExists(name);
+    if (exists && !WebConfirmReplace(name)) return AddResult::Kept;
+    std::vector<std::string> entries = CatalogueEntries();
+    bool listed = Listed(entries, name);
+    if (!listed && entries.size() >= kMostCatalogueEntries) return AddResult::CatalogueFull;
+    // The database first and its catalogue line after it, so an interruption
+    // never lists a database that is not there.
+    if (!WriteWholeFile(name, lines)) return AddResult::WriteFailed;
+    if (!listed) {
+        entries.push_back(name);
+        if (!WriteWholeFile(kCatalogueFileName, entries)) return AddResult::WriteFailed;
+        SortCatalogue();
+    }
+    return exists ? AddResult::Replaced : AddResult::Added;
+}
+
+std::string Report(const std::string& chosen, AddResult result) {
+    std::string name = chosen;
+    DatabaseFileName(chosen, name);
+    switch (result) {
+        case AddResult::Added: return name + " was added";
+        case AddResult::Replaced: return name + " was replaced";
+        case AddResult::Kept: return name + " was kept as it was";
+        case AddResult::BadName:
+            return chosen + " is not a database file name (NAME.ZBR, at most 8 characters before .ZBR)";
+        case AddResult::OwnFile: return name + " is the name of one of the program's own files";
+        case AddResult::NotDatabase: return chosen + " is not a lottery database";
+        case AddResult::CatalogueFull: return name + " was not added: the catalogue is full";
+        case AddResult::WriteFailed: return name + " could not be written to the data folder";
+    }
+    return chosen;
+}
+
+}  // namespace
+
+void AddChosenDatabases() {
+    std::string chosen;
+    while (WebTakeChosenFile(chosen)) {
+        AddResult result;
+        try {
+            result = AddDatabase(chosen);
+        } catch (const RunErrorException&) {
+            result = AddResult::WriteFailed;  // the folder failed, not the program
+        }
+        bool refused = result != AddResult::Added && result != AddResult::Replaced && result != AddResult::Kept;
+        WebReportChosenFile(Report(chosen, result), refused);
+    }
+}
