@@ -1,0 +1,355 @@
+// The program in a real browser: the built site served on 127.0.0.1 and
+// driven through Debian's Chromium, headless. Compares the canvas with the
+// golden screens, checks that the data folder outlives a reload, that its
+// backup holds the files byte for byte, and that added databases are taken
+// or refused as they should be.
+//
+//   node web_test.mjs SITE_DIR GOLDEN_DIR EXPECTED_DIR
+//
+// EXPECTED_DIR holds the three files a first start writes, as the headless
+// runner wrote them. Exits 77 when Chromium cannot start.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const puppeteer = require('puppeteer-core');
+const { unzipSync } = require('fflate');
+
+const [siteDir, goldenDir, expectedDir] = process.argv.slice(2);
+if (!siteDir || !goldenDir || !expectedDir) {
+  console.error('usage: node web_test.mjs SITE_DIR GOLDEN_DIR EXPECTED_DIR');
+  process.exit(2);
+}
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const FIRST_START_FILES = ['CONTROL.ZBR', 'ST45$_5.ZBR', 'ZBRDATA.ZBR'];
+
+let failures = 0;
+let passes = 0;
+function check(ok, what) {
+  if (ok) {
+    passes += 1;
+    console.log('ok: ' + what);
+  } else {
+    failures += 1;
+    console.log('FAIL: ' + what);
+  }
+  return ok;
+}
+
+// ---- The site, served as static files the way any web server would ----
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const requested = [];
+function serve() {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    requested.push(path);
+    const file = normalize(join(siteDir, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(normalize(siteDir)) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+                              'Cache-Control': 'no-store' });
+    response.end(readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// ---- Chromium ----
+
+async function launch(profile) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // root cannot use Chromium's sandbox
+  return puppeteer.launch({ executablePath: CHROMIUM, args, headless: true, protocolTimeout: 60000 });
+}
+
+// ---- The canvas against the golden screens ----
+
+function goldenDataUrl(name) {
+  return 'data:image/png;base64,' + readFileSync(join(goldenDir, name)).toString('base64');
+}
+
+// Loads golden images into the page once, as pixel arrays to compare with.
+async function loadGoldens(page, names) {
+  const images = Object.fromEntries(names.map((name) => [name, goldenDataUrl(name)]));
+  await page.evaluate(async (images) => {
+    window.goldens = {};
+    for (const [name, url] of Object.entries(images)) {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      window.goldens[name] = context.getImageData(0, 0, image.width, image.height).data;
+    }
+  }, images);
+}
+
+// How many pixels of the screen's rows [top, bottom) differ from a golden.
+function differingPixels(page, name, top = 0, bottom = 350) {
+  return page.evaluate((name, top, bottom) => {
+    const screen = document.getElementById('screen');
+    const shown = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+    const golden = window.goldens[name];
+    if (!golden || golden.length !== shown.length) return -1;
+    let differing = 0;
+    for (let i = top * screen.width * 4; i < bottom * screen.width * 4; i += 4) {
+      if (shown[i] !== golden[i] || shown[i + 1] !== golden[i + 1] || shown[i + 2] !== golden[i + 2]) differing += 1;
+    }
+    return differing;
+  }, name, top, bottom);
+}
+
+// Waits until the screen shows one of the goldens exactly (in the given
+// rows); the name that matched, or null after the timeout.
+async function waitForScreen(page, names, timeoutMs, rows = [[0, 350]]) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    for (const name of names) {
+      let same = true;
+      for (const [top, bottom] of rows) {
+        if ((await differingPixels(page, name, top, bottom)) !== 0) {
+          same = false;
+          break;
+        }
+      }
+      if (same) return name;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 40));
+  }
+  return null;
+}
+
+// ---- Downloads ----
+
+async function downloadZip(page, folder) {
+  for (const name of readdirSync(folder)) rmSync(join(folder, name), { force: true });
+  await page.click('#download');
+  const until = Date.now() + 15000;
+  while (Date.now() < until) {
+    const names = readdirSync(folder);
+    if (names.includes('zanbora-data.zip') && !names.some((name) => name.endsWith('.crdownload'))) {
+      return unzipSync(new Uint8Array(readFileSync(join(folder, 'zanbora-data.zip'))));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  console.log('files in the download folder: ' + readdirSync(folder).join(', '));
+  return null;
+}
+
+const sameBytes = (a, b) => a && b && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
+const crlf = (lines) => Buffer.from(lines.map((line) => line + '\r\n').join(''), 'latin1');
+
+async function uploadFiles(page, files, folder) {
+  const paths = files.map(([name, content]) => {
+    const path = join(folder, name);
+    writeFileSync(path, content);
+    return path;
+  });
+  const input = await page.$('#upload');
+  await input.uploadFile(...paths);
+  // The page reports on its status line when it has dealt with every file.
+  await page.waitForFunction(() => / (added|replaced|kept as it was|not added|database|own files|written|large)[^;]*\.$/
+    .test(document.getElementById('status').textContent), { timeout: 10000 });
+  const status = await page.$eval('#status', (element) => element.textContent);
+  await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+  return status;
+}
+
+// ---- The run ----
+
+const GOLDENS = ['title0.png', 'title1.png', 'menu0.png', 'menu1.png', 'quickpick0.png'];
+
+async function run() {
+  const work = mkdtempSync(join(tmpdir(), 'zanbora-web-'));
+  const profile = join(work, 'profile');
+  const downloads = join(work, 'downloads');
+  const uploads = join(work, 'uploads');
+  for (const folder of [downloads, uploads]) require('node:fs').mkdirSync(folder);
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+
+  let browser;
+  try {
+    browser = await launch(profile);
+  } catch (error) {
+    console.log(`Chromium cannot start here (${error.message.split('\n')[0]}): skipped`);
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+    process.exit(77);
+  }
+
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    const pageErrors = [];
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') pageErrors.push(message.text());
+    });
+    let dialogAnswer = false;
+    const dialogs = [];
+    page.on('dialog', async (dialog) => {
+      dialogs.push(dialog.message());
+      if (dialogAnswer) await dialog.accept();
+      else await dialog.dismiss();
+    });
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    // -- First start: splash, title, Enter, main menu --
+    await page.goto(url, { waitUntil: 'load' });
+    await loadGoldens(page, GOLDENS);
+    const title = await waitForScreen(page, ['title0.png', 'title1.png'], 30000);
+    check(title !== null, 'the splash screen gives way to the title screen, pixel-identical to the golden');
+    const firstFrameMs = await page.evaluate(() => window.zanbora.firstFrameMs());
+    check(firstFrameMs !== null, `a first frame was painted (${Math.round(firstFrameMs)} ms after the page began loading)`);
+    await page.keyboard.press('Enter');
+    const menu = await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000);
+    check(menu !== null, `after Enter the canvas is pixel-identical to the golden main menu${menu ? ` (${menu})` : ''}`);
+    const both = await waitForScreen(page, [menu === 'menu0.png' ? 'menu1.png' : 'menu0.png'], 3000);
+    check(both !== null, 'the main menu blinks between both golden pages');
+
+    // -- Idle: the waiting menu leaves the processor alone --
+    const before = await page.metrics();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const after = await page.metrics();
+    const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+    check(busy < 0.1, `the waiting menu keeps the page's main thread busy ${(busy * 100).toFixed(1)}% of the time`);
+
+    // -- Keys the program uses do not scroll the page --
+    const scrolled = await page.evaluate(() => {
+      document.body.style.height = '3000px';  // a page that could scroll
+      document.documentElement.style.overflow = 'auto';
+      document.body.style.overflow = 'auto';
+      return window.scrollY;
+    });
+    await page.keyboard.press('PageDown');
+    await page.keyboard.press('End');
+    const scrolledAfter = await page.evaluate(() => window.scrollY);
+    check(scrolled === 0 && scrolledAfter === 0, `the program's keys do not scroll the page (scrollY ${scrolledAfter})`);
+    await page.evaluate(() => { document.body.style.height = ''; });
+    await page.keyboard.press('Home');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 5000)) !== null, 'Home brings the highlight back to the first item');
+
+    // -- Quick pick, a redraw, and Esc back to the menu --
+    // The balls are random; everything above and below them is fixed.
+    const fixedRows = [[0, 185], [275, 350]];
+    await page.keyboard.press('Enter');
+    check((await waitForScreen(page, ['quickpick0.png'], 20000, fixedRows)) !== null,
+          'Enter in the menu opens the quick pick, pixel-identical to the golden outside the balls');
+    await page.keyboard.press('Enter');
+    check((await waitForScreen(page, ['quickpick0.png'], 20000, fixedRows)) !== null, 'Enter draws again');
+    await page.keyboard.press('Escape');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'Esc goes back to the main menu');
+
+    // -- The backup after a first start: three files, byte for byte --
+    await page.evaluate(() => window.zanbora.saved());
+    let zip = await downloadZip(page, downloads);
+    if (check(zip !== null, 'the download button gives zanbora-data.zip')) {
+      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(FIRST_START_FILES),
+            `the zip holds the three files of a first start (${Object.keys(zip).sort().join(', ')})`);
+      for (const name of FIRST_START_FILES) {
+        check(sameBytes(zip[name], readFileSync(join(expectedDir, name))), `${name} in the zip is byte-exact`);
+      }
+    }
+
+    // -- Adding databases from files --
+    const texas = ['Texas Two Step', '4', '35', 'TX', '52,360', '010299010203040506', 'MMDDYY__________'];
+    let status = await uploadFiles(page, [['tx35_4.zbr', texas.join('\n') + '\n']], uploads);
+    check(/TX35_4\.ZBR was added/i.test(status) || /tx35_4\.zbr was added/.test(status), `a new database is added (“${status}”)`);
+    status = await uploadFiles(page, [
+      ['NOTES.ZBR', 'hello\nworld\n'],
+      ['CONTROL.ZBR', 'EVIL.ZBR\r\n'],
+      ['LONGERNAME.ZBR', texas.join('\r\n') + '\r\n'],
+      ['PICTURE.PNG', texas.join('\r\n') + '\r\n'],
+    ], uploads);
+    check(/NOTES\.ZBR is not a lottery database/.test(status), 'a file that is not a database is refused');
+    check(/CONTROL\.ZBR is the name of one of the program's own files/.test(status), 'the catalogue itself cannot be replaced');
+    check(/LONGERNAME\.ZBR is not a database file name/.test(status), 'a name longer than DOS allows is refused');
+    check(/PICTURE\.PNG is not a database file name/.test(status), 'a file that is not .ZBR is refused');
+
+    const texasAgain = ['Texas Two Step', '4', '35', 'TX', '52,360', '010299010203040506', '010899070809101112', 'MMDDYY__________'];
+    dialogAnswer = false;
+    status = await uploadFiles(page, [['TX35_4.ZBR', texasAgain.join('\r\n') + '\r\n']], uploads);
+    check(dialogs.length === 1 && /TX35_4\.ZBR is already in the data folder/.test(dialogs[0]),
+          'adding a name that is there asks first');
+    check(/kept as it was/.test(status), 'a refused replace keeps the database');
+
+    // -- A reload keeps the data folder --
+    await page.evaluate(() => window.zanbora.saved());
+    await page.reload({ waitUntil: 'load' });
+    await loadGoldens(page, GOLDENS);
+    check((await waitForScreen(page, ['title0.png', 'title1.png'], 30000)) !== null, 'after a reload the title screen comes again');
+    await page.keyboard.press('Enter');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'and the main menu after it');
+    zip = await downloadZip(page, downloads);
+    if (check(zip !== null, 'after the reload the download gives the zip')) {
+      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify([...FIRST_START_FILES, 'TX35_4.ZBR'].sort()),
+            `the reload kept the data folder, the added database and nothing refused (${Object.keys(zip).sort().join(', ')})`);
+      check(sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR'])),
+            'the catalogue lists the added database once, in its sorted place');
+      check(sameBytes(zip['TX35_4.ZBR'], crlf(texas)), 'the added database holds its lines, as DOS text');
+      for (const name of ['ST45$_5.ZBR', 'ZBRDATA.ZBR']) {
+        check(sameBytes(zip[name], readFileSync(join(expectedDir, name))), `${name} is still byte-exact`);
+      }
+    }
+
+    // -- A confirmed replace --
+    dialogAnswer = true;
+    status = await uploadFiles(page, [['TX35_4.ZBR', texasAgain.join('\n')]], uploads);
+    check(/TX35_4\.ZBR was replaced/.test(status), `a confirmed replace replaces the database (“${status}”)`);
+    zip = await downloadZip(page, downloads);
+    check(zip && sameBytes(zip['TX35_4.ZBR'], crlf(texasAgain)) &&
+          sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR'])),
+          'the replaced database has its new lines and the catalogue still one line for it');
+
+    // -- The farewell, and starting again --
+    await page.keyboard.press('Escape');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await page.keyboard.press('Space');
+    const offered = await page.waitForSelector('#ended.shown', { timeout: 20000 }).then(() => true, () => false);
+    check(offered, 'after the farewell the page offers to start again');
+    if (offered) {
+      await page.click('#restart');
+      check((await waitForScreen(page, ['title0.png', 'title1.png'], 30000)) !== null, 'Start again runs the program anew');
+      await page.keyboard.press('Enter');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'up to its main menu');
+    }
+
+    // -- A run-time error is shown on the page --
+    await page.evaluate(() => {
+      window.Module.FS.writeFile('/data/ST45$_5.ZBR', '$\r\nDefault Lottery\r\nfive\r\n45\r\nST\r\n54,979,155\r\nMMDDYY____________\r\n');
+    });
+    await page.keyboard.press('Enter');
+    const errorShown = await page.waitForFunction(
+      () => /^Runtime error 106: not a number on line 3 of ST45\$_5\.ZBR/.test(document.getElementById('ended-text').textContent) &&
+        document.getElementById('ended').classList.contains('shown'), { timeout: 20000 }).then(() => true, () => false);
+    check(errorShown, 'a run-time error line is shown on the page, with the offer to start again');
+
+    // -- Nothing came from outside the site; nothing went wrong in the page --
+    check(pageErrors.length === 0, `no script errors in the page${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
+    const loaded = [...new Set(requested)].sort();
+    check(loaded.every((path) => ['/', '/index.html', '/page.js', '/fflate.js', '/zanbora.js', '/zanbora.wasm'].includes(path)),
+          `the page loads only the site's own files (${loaded.join(' ')})`);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+run().catch((error) => {
+  console.log('FAIL: ' + (error.stack || error));
+  process.exit(1);
+});

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The program in headless Chromium: builds the site, makes the files a first
+# start writes with the headless runner (what the page's backup must hold,
+# byte for byte), and runs web_test.mjs against the site.
+# Usage: web_test.sh PLAY_PROGRAM
+# Exits 77 (skipped) only where Chromium cannot start.
+set -u
+play=${1:?usage: web_test.sh PLAY_PROGRAM}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for tool in emcmake node npm; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is not installed (tools/install-deps.sh installs it)"
+    exit 1
+  fi
+done
+if ! command -v "${CHROMIUM:-/usr/bin/chromium}" >/dev/null; then
+  echo "Chromium is not installed, so the page cannot be shown: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d /tmp/zanbora-web-test-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$source_dir/tools/build-web.sh" "$source_dir/build-web" >"$work/build.log" 2>&1; then
+  echo "FAIL: the site does not build:"
+  cat "$work/build.log"
+  exit 1
+fi
+
+mkdir "$work/first"
+if ! echo 'Space Esc Space' | "$play" --dir "$work/first" - >"$work/play.log" 2>&1; then
+  echo "FAIL: the headless runner did not make a first start:"
+  cat "$work/play.log"
+  exit 1
+fi
+
+cd "$source_dir" && exec node tests/web/web_test.mjs "$source_dir/build-web/site" \
+  "$source_dir/tests/golden" "$work/first"
