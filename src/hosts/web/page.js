@@ -221,8 +221,6 @@
   const baseName = (path) => path.slice(path.lastIndexOf('/') + 1);
   const inDataFolder = (path) => typeof path === 'string' && path.startsWith(DATA + '/');
   const isTemporary = (path) => baseName(path).startsWith('.');
-  // A replacement being written: "." + name + "." + process + "." + count + ".tmp".
-  const REPLACEMENT = /^\..+\.[0-9]+\.[0-9]+\.tmp$/;
 
   // Every completed change of the data folder is saved at once: a replace
   // is complete when its temporary file is renamed over the old file, an
@@ -249,19 +247,6 @@
     };
   }
 
-  // The page that wrote a replacement that was never finished is gone (it
-  // was closed in between): the old file stands, the leftover goes.
-  function removeLeftoverReplacements() {
-    let removed = false;
-    for (const name of FS.readdir(DATA)) {
-      if (REPLACEMENT.test(name)) {
-        FS.unlink(DATA + '/' + name);
-        removed = true;
-      }
-    }
-    return removed;
-  }
-
   // Runs before the program: the data folder is loaded from the browser's
   // storage before the program looks for its files.
   function loadData() {
@@ -277,7 +262,6 @@
     addRunDependency('zanbora-data');
     FS.syncfs(true, (error) => {
       if (error) storageProblem(error);
-      if (removeLeftoverReplacements()) saveData();
       watchDataFolder();
       removeRunDependency('zanbora-data');
     });
