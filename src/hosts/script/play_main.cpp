@@ -33,13 +33,6 @@ bool ParseSeconds(const std::string& text, int& seconds) {
     return true;
 }
 
-bool ParseDrive(const std::string& text, std::pair<char, std::string>& drive) {
-    if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0])))
-        return false;
-    drive = {static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))), text.substr(2)};
-    return true;
-}
-
 // Reads one option with its value; false on anything malformed.
 bool ParseOption(const std::string& option, const std::string& value, PlayCommand& command) {
     ScriptOptions& options = command.options;
@@ -55,7 +48,7 @@ bool ParseOption(const std::string& option, const std::string& value, PlayComman
         if (!ParseSeconds(value, options.idleLimitSeconds)) return false;
     } else if (option == "--drive") {
         std::pair<char, std::string> drive;
-        if (!ParseDrive(value, drive)) return false;
+        if (!ParseDriveMapping(value, drive)) return false;
         options.drives.push_back(drive);
     } else {
         return false;
