@@ -24,7 +24,8 @@ void ChangeBackTo(const std::string& startDirectory) {
 }
 
 // A typed directory is good when it can be entered, or made (and it is then
-// removed again at once). Either way the current directory is the start
+// removed again at once). Its text goes into batch lines as it stands, so it
+// must also be plain there. Either way the current directory is the start
 // directory afterwards, so a relative name means the same thing when the
 // installation goes on.
 bool IsUsableDirectory(const std::string& directory, const std::string& startDirectory) {
