@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -167,6 +168,8 @@ protected:
         options.directory = folder.path();
         options.script = script;
         options.idleLimitSeconds = 5;
+        // ZBR_SHOTS names a folder to keep the shots in, to look at them.
+        if (const char* shots = std::getenv("ZBR_SHOTS")) options.shotsDirectory = shots;
         ScriptRun run = RunScripted(options, RunEditorScreen);
         EXPECT_EQ(run.error, "") << script;
         return run;

@@ -187,7 +187,7 @@ void ReportUnsavedValue(const std::string& fileName) {
 void ReportFullTable() {
     ShowEditorNotice({"There is no room for another drawing:",
                       "the file holds " + IntToText(kEditorSlots - 1) + ", the most it can.",
-                      "Delete old drawings and leave the editor to make room."});
+                      "Delete some, then leave and come back."});
 }
 
 // A digit in the grid: the entry box over the cell, then the cursor on to
