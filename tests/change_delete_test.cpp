@@ -116,6 +116,8 @@ TEST(ChangeDatabase, ADatabaseThatCannotBeOpenedIsNeverMadeCurrent) {
     const Case cases[] = {
         {"GONE_5.ZBR", "The database file GONE_5.ZBR cannot be opened,"},
         {"../OUT_5.ZBR", "../OUT_5.ZBR is not a file of this folder,"},
+        // A control byte in a name read from the catalogue is shown escaped.
+        {"GONE\x1b_5.ZBR", "The database file GONE\\x1B_5.ZBR cannot be opened,"},
     };
     for (const Case& c : cases) {
         TempDir outer;

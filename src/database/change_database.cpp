@@ -28,12 +28,12 @@ void ChangeCurrentDatabase() {
     const std::string chosen = PickDatabase(kChangeTitle);
     if (chosen.empty()) return;
     if (!IsBareFileName(chosen)) {
-        ShowMessageScreen(kChangeTitle, {chosen + " is not a file of this folder,",
+        ShowMessageScreen(kChangeTitle, {ShownName(chosen) + " is not a file of this folder,",
                                          "so it is not made the current database."});
         return;
     }
     if (!DatabaseOpens(chosen)) {
-        ShowMessageScreen(kChangeTitle, {"The database file " + chosen + " cannot be opened,",
+        ShowMessageScreen(kChangeTitle, {"The database file " + ShownName(chosen) + " cannot be opened,",
                                          "so it is not made the current database."});
         return;
     }

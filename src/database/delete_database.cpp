@@ -138,12 +138,12 @@ void RemoveDatabase(const std::string& fileName) {
     // A name from the catalogue that reaches outside this folder is only
     // ever taken off the list.
     if (!IsBareFileName(fileName)) {
-        ShowMessageScreen(kDeleteTitle, {fileName + " was taken off the list;",
+        ShowMessageScreen(kDeleteTitle, {ShownName(fileName) + " was taken off the list;",
                                          "a file outside this folder is never erased."});
         return;
     }
     if (TextFileExists(fileName) && !EraseTextFile(fileName)) {
-        ShowMessageScreen(kDeleteTitle, {fileName + " was taken off the list,",
+        ShowMessageScreen(kDeleteTitle, {ShownName(fileName) + " was taken off the list,",
                                          "but the file cannot be erased."});
     }
 }
