@@ -461,6 +461,42 @@ TEST_F(EditorScreenTest, AFailedSaveIsReportedOnTheEditorAndTheNextValueSavesBot
     EXPECT_EQ(FileLines(), (std::vector<std::string>{"0509" + lines[0].substr(4), kTemplate}));
 }
 
+// The final save fails: Enter goes back to the editor with everything still
+// there, and the next Esc saves; Esc leaves with the file as it was.
+TEST_F(EditorScreenTest, AFailedFinalSaveAsksWhetherToGoBack) {
+    const std::vector<std::string> lines = {"123199010203040506", "010198010203040506", kTemplate};
+    folder.Write(kName, Database(lines));
+    SetFileFault({FileFaultKind::Fail, INT_MAX});
+    Run("");
+    const int loadOperations = FileOperationsCounted();
+
+    SetFileFault({FileFaultKind::Fail, loadOperations + 1});
+    ScriptRun run = Run("Down Del Esc shot:asked.png Enter shot:back.png");
+    SetFileFault({});
+    EXPECT_FALSE(TextsNamed(run, "US49$_5.ZBR could not be written.").empty());
+    EXPECT_EQ(folder.Read(kName), Database(lines));
+    // Back in the editor: the sorted lines, the deletion still marked.
+    EXPECT_EQ(ShownRows(run, 0)[0], "**0198010203040506");
+    EXPECT_EQ(ShownRows(run, 0)[1], lines[0]);
+    // The cursor stays where it was.
+    EXPECT_EQ(BoxedCells(run.shots["back.png"]), (std::vector<std::pair<int, int>>{{2, 1}}));
+
+    SetFileFault({FileFaultKind::Fail, loadOperations + 1});
+    run = Run("Down Del Esc Enter Esc");
+    SetFileFault({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.scriptEndedWaiting);
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{lines[0], kTemplate}));
+
+    folder.Write(kName, Database(lines));
+    SetFileFault({FileFaultKind::Fail, loadOperations + 1});
+    run = Run("Down Del Esc Esc");
+    SetFileFault({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.scriptEndedWaiting);
+    EXPECT_EQ(folder.Read(kName), Database(lines));
+}
+
 TEST_F(EditorScreenTest, AFullTableRefusesANewDrawingWithANotice) {
     std::vector<std::string> lines(1749, "010198010203040506");
     lines.push_back(kTemplate);
