@@ -213,6 +213,32 @@ TEST(CreateWizard, ANewDatabaseFollowsTheEntriesOfItsState) {
     EXPECT_EQ(other.Read("CONTROL.ZBR"), DosLines({"CA47$_5.ZBR", "TX54_6.ZBR", "TX49_5.ZBR"}));
 }
 
+TEST(CreateWizard, ADatabaseIsListedOnceWhateverWasLeftOnDisk) {
+    // A file that is there but not listed (a catalogue that could not take its
+    // line before, or lost it): replacing it lists it, or the picker would
+    // never offer the database just made.
+    TempDir dir;
+    SetUpDefault(dir);
+    dir.Write("TX54_6.ZBR", DosLines({"Old Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
+    ScriptRun run = RunProgram(dir.path(), kTexasAnswers + Typed("Y") + Typed("N") + kLeave);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_FALSE(TextsNamed(run, "TX54_6.ZBR already exist!").empty());
+    EXPECT_EQ(dir.Read("TX54_6.ZBR"),
+              DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"ST45$_5.ZBR", "TX54_6.ZBR"}));
+
+    // A line left for a file that is gone (removed outside the program) is
+    // not doubled when the database is made again; a listing in other
+    // letters is the same name.
+    TempDir gone;
+    SetUpDefault(gone);
+    gone.Write("CONTROL.ZBR", DosLines({"ST45$_5.ZBR", "tx54_6.zbr"}));
+    run = RunProgram(gone.path(), Answers("Lotto Texas", "6", "N", "54", "TX"));
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_TRUE(gone.Exists("TX54_6.ZBR"));
+    EXPECT_EQ(gone.Read("CONTROL.ZBR"), DosLines({"ST45$_5.ZBR", "tx54_6.zbr"}));
+}
+
 TEST(CreateWizard, ACatalogueLastLineWithoutItsLineEndKeepsItsEntry) {
     TempDir dir;
     SetUpDefault(dir);

@@ -187,14 +187,18 @@ void ReloadCurrentNames() {
 }
 
 // Writes the database and lists it; false when the file could not be made.
-bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName, bool existed) {
+bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName) {
     const std::string odds =
         ComputeOdds(TextToInt(answers.ballsText), TextToInt(answers.highestText), answers.hasPowerball);
     if (!WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds))) {
         ReportNotCreated(fileName);
         return false;
     }
-    if (existed) return true;  // a replaced file keeps its catalogue line
+    // Listed by whether the catalogue names it, not by whether a file was
+    // there: a file left unlisted (its line lost, or refused by a catalogue
+    // that could not be written) would otherwise never be offered, and a
+    // line left by a file removed outside the program is not doubled.
+    if (CatalogueLists(fileName)) return true;
     if (AppendToCatalogue(fileName)) {
         SortCatalogue();
     } else {
@@ -223,6 +227,6 @@ void CreateDatabase() {
     const std::string fileName = DatabaseFileName(answers);
     const bool existed = TextFileExists(fileName);
     if (existed && !ConfirmOverwrite(fileName)) return;
-    if (!WriteNewDatabase(answers, fileName, existed)) return;
+    if (!WriteNewDatabase(answers, fileName)) return;
     OfferToMakeCurrent(answers, fileName);
 }

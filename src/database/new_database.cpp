@@ -65,6 +65,20 @@ bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::strin
     return true;
 }
 
+bool CatalogueLists(const std::string& fileName) {
+    // Only a plain file is read: a folder of that name lists nothing, and
+    // adding to it is refused and reported later.
+    if (!TextFileExists(kCatalogueFileName)) return false;
+    TextFile catalogue;
+    if (!OpenTextFile(catalogue, kCatalogueFileName)) return false;
+    bool listed = false;
+    while (!listed && !AtEndOfFile(catalogue)) {
+        listed = SameNameIgnoringCase(ReadTextLine(catalogue, kWholeLine), fileName);
+    }
+    CloseTextFile(catalogue);
+    return listed;
+}
+
 bool AppendToCatalogue(const std::string& fileName) {
     std::vector<std::string> entries;
     if (TextFileExists(kCatalogueFileName)) {

@@ -37,6 +37,10 @@ std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const s
 // reason left for LastCreateFailureReason; the old file, if any, is then as it was.
 bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
 
+// True when a line of the catalogue names the file, in whatever letters;
+// false without a catalogue, or when it is not a plain file.
+bool CatalogueLists(const std::string& fileName);
+
 // Adds the name as the catalogue's new last line, creating the catalogue when
 // there is none. The catalogue is replaced whole, so it is always either the
 // old one or the new one, and a last line that lacked its line end cannot
