@@ -13,6 +13,7 @@
 #include "draws/csv_drawings.h"
 #include "draws/drawings.h"
 #include "editor/editor_data.h"
+#include "editor/editor_screen.h"
 #include "picks/analyses.h"
 #include "picks/analysis_menu.h"
 #include "platform/outside_file.h"
@@ -70,28 +71,36 @@ std::vector<Drawing> SharedDrawings() {
     return drawings;
 }
 
-// Types every drawing into the editor's table, cell by cell in shuffled
-// drawing order as a user would, and leaves the editor the way Esc does.
+// Types every drawing into the editor's screen through the script host, in
+// shuffled order as a user might, and leaves it with Esc, which sorts and
+// saves. Every field is two digits and Enter; the cursor goes on by itself.
+std::string editedFile;
+int EditorEntry() {
+    AddBuiltInDrivers();
+    StartGraphics();
+    RunEditor(editedFile);
+    return 0;
+}
+
 void TypeIntoEditor(const std::string& folder, const std::vector<Drawing>& drawings) {
-    SetWorkingDirectory(folder);
-    EditorData data;
-    ASSERT_EQ(LoadEditorData(data, kPowerball), LoadOutcome::Loaded);
     std::vector<Drawing> shuffled = drawings;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20001230));
+    std::string script;
     for (const Drawing& drawing : shuffled) {
-        // The template line is the last slot; the cursor stands on it.
-        data.topLine = std::max(1, data.lineCount - kGridRows + 1);
-        data.cursorRow = data.lineCount - data.topLine + 1;
         std::string line = RecordLine(drawing);
-        for (int column = 1; column <= static_cast<int>(line.size()) / 2; ++column) {
-            data.cursorColumn = column;
-            ASSERT_EQ(StoreCellValue(data, line.substr(static_cast<std::size_t>(column - 1) * 2, 2)),
-                      StoreOutcome::Saved)
-                << line << " column " << column;
+        for (std::size_t field = 0; field < line.size(); field += 2) {
+            script += "\"" + line.substr(field, 2) + "\" Enter ";
         }
     }
-    ASSERT_TRUE(SortAndSaveRecords(data));
-    SetWorkingDirectory(".");
+    ScriptOptions options;
+    options.directory = folder;
+    options.script = script + "Esc";
+    options.idleLimitSeconds = 5;
+    editedFile = kPowerball;
+    ScriptRun run = RunScripted(options, EditorEntry);
+    ASSERT_EQ(run.error, "");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.scriptEndedWaiting) << "a value was refused";
 }
 
 // The ball labels of the result screens, as the text log has them.
