@@ -138,6 +138,18 @@ TEST(ChangeDatabase, ADatabaseThatCannotBeOpenedIsNeverMadeCurrent) {
     }
 }
 
+TEST(ChangeDatabase, AListedEntryThatIsThereButNoFileIsRefusedWithAMessage) {
+    TempDir folder;
+    WriteThree(folder);
+    folder.Write("CONTROL.ZBR", DosLines({"ST45$_5.ZBR", "DIR_5.ZBR"}));
+    folder.MakeFolder("DIR_5.ZBR");
+    MakeOld(folder, "ZBRDATA.ZBR");
+    ScriptRun run = RunProgram(folder.path(), std::string(kChange) + "Down Enter Space" + kLeave);
+    EXPECT_EQ(run.exitCode, 0) << "the program goes on";
+    EXPECT_TRUE(Shows(run, "The database file DIR_5.ZBR cannot be opened,"));
+    EXPECT_TRUE(Untouched(folder, "ZBRDATA.ZBR"));
+}
+
 // Runs the body in a child process as an ordinary user (nobody, when the
 // tests run as root, whom permissions do not stop) and gives its exit code.
 int ExitCodeAsUser(const std::function<int()>& body) {

@@ -337,6 +337,19 @@ TEST(Picker, NamesThatAreNotBareAreShownButNeverOpened) {
     EXPECT_FALSE(TextsNamed(run, "../OUT_5.ZBR").empty());
 }
 
+TEST(Picker, AListedFileThatCannotBeReadShowsWithoutALotteryName) {
+    TempDir folder;
+    // A folder where a database should be: it is there, but no file to read.
+    folder.MakeFolder("DIR_5.ZBR");
+    folder.Write("OK_5.ZBR", DosLines({"Fine Lotto", "5", "45", "OK", "1", "MMDDYY__________"}));
+    folder.Write("CONTROL.ZBR", DosLines({"DIR_5.ZBR", "OK_5.ZBR"}));
+
+    ScriptRun run = RunPicker(folder.path(), "Down Enter");
+    EXPECT_EQ(picked, "OK_5.ZBR") << "the picker goes on past the unreadable entry";
+    EXPECT_FALSE(TextsNamed(run, "DIR_5.ZBR").empty());
+    EXPECT_FALSE(TextsNamed(run, "Fine Lotto").empty());
+}
+
 // What each key made the picker draw, grouped by the virtual time it was
 // drawn at: keys are spaced, so each group is the answer to one key.
 std::map<std::uint64_t, std::vector<TextRecord>> TextsByTime(const ScriptRun& run) {

@@ -12,9 +12,15 @@ namespace {
 
 constexpr const char* kChangeTitle = "Change Current Database File";
 
+// A file that is there but cannot be read (a folder, no permission) is
+// refused here like a missing one, so the choice never ends the program.
 bool DatabaseOpens(const std::string& fileName) {
     TextFile file;
-    if (!OpenTextFile(file, fileName)) return false;
+    try {
+        if (!OpenTextFile(file, fileName)) return false;
+    } catch (const RunErrorException&) {
+        return false;
+    }
     CloseTextFile(file);
     return true;
 }

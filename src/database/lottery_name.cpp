@@ -4,7 +4,15 @@
 
 std::string ReadLotteryName(const std::string& fileName, int maxChars) {
     TextFile file;
-    if (!OpenTextFile(file, fileName)) return "";
+    // The name is only shown. A listed file that is there but cannot be read
+    // (a folder, no permission) shows without a name, as a missing one does,
+    // rather than ending the program each time the list is opened; opening
+    // it for use still reports it.
+    try {
+        if (!OpenTextFile(file, fileName)) return "";
+    } catch (const RunErrorException&) {
+        return "";
+    }
     // The marker test needs only the first two characters, so the first
     // line may be cut to the caller's limit before it is looked at.
     std::string name = ReadTextLine(file, maxChars);
