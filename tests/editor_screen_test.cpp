@@ -525,6 +525,7 @@ TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
     };
     for (const Case& test : cases) {
         if (!test.bytes.empty()) folder.Write(kName, test.bytes);
+        editedFile = kName;
         ScriptRun run = Run("shot:message.png Space");
         EXPECT_EQ(run.exitCode, 0) << test.firstLine;
         EXPECT_FALSE(run.scriptEndedWaiting) << test.firstLine;
@@ -536,6 +537,10 @@ TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
             EXPECT_EQ(folder.Read(kName), test.bytes);
         }
     }
+    // A name with a control byte in it is shown escaped.
+    editedFile = std::string("US") + "\x1B" + "49.ZBR";
+    ScriptRun run = Run("Space");
+    EXPECT_FALSE(TextsNamed(run, "US\\x1B49.ZBR is missing.").empty());
 }
 
 // Through the main menu: item 5, the picker's first entry, the editor, Esc

@@ -179,7 +179,7 @@ bool DeleteLine(EditorData& data) {
 }
 
 void ReportUnsavedValue(const std::string& fileName) {
-    ShowEditorNotice({fileName + " could not be written.",
+    ShowEditorNotice({ShownName(fileName) + " could not be written.",
                       "Your values are kept in memory; the next value",
                       "you type tries to save them all again."});
 }
@@ -215,23 +215,25 @@ void EnterCell(EditorData& data, EditorScreen& screen, char digit) {
 
 void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
                         const DatabaseHeader& header) {
+    // A name from the catalogue may hold control bytes: they are shown escaped.
+    const std::string name = ShownName(fileName);
     std::vector<std::string> lines;
     switch (outcome) {
         case LoadOutcome::CannotOpen:
-            lines = {fileName + (TextFileExists(fileName) ? " cannot be read." : " is missing."),
+            lines = {name + (TextFileExists(fileName) ? " cannot be read." : " is missing."),
                      "There is nothing to edit."};
             break;
         case LoadOutcome::BadBallCount:
-            lines = {fileName + " draws " + IntToText(header.ballCount) + " balls a game.",
+            lines = {name + " draws " + IntToText(header.ballCount) + " balls a game.",
                      "The editor takes 4 to 6 balls a game."};
             break;
         case LoadOutcome::BadHighestNumber:
-            lines = {fileName + " draws " + IntToText(header.ballCount) + " balls from " +
+            lines = {name + " draws " + IntToText(header.ballCount) + " balls from " +
                          IntToText(header.highestNumber) + " numbers.",
                      "No drawing of it could ever be typed in."};
             break;
         case LoadOutcome::TooManyLines:
-            lines = {fileName + " holds more than " + IntToText(kEditorSlots) + " lines.",
+            lines = {name + " holds more than " + IntToText(kEditorSlots) + " lines.",
                      "It is left as it is: the editor would cut it short."};
             break;
         case LoadOutcome::Loaded: return;

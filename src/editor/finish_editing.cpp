@@ -2,6 +2,7 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/text_file.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
@@ -33,7 +34,7 @@ bool AskToGoBackAfterFailedSave(const std::string& fileName) {
     DrawOnBothPages([&] {
         UseTriplexFont(2);
         SetTextJustify(CenterText, CenterText);
-        DrawShadowedText(fileName + " could not be written.", kCentreX, kFirstLineRow);
+        DrawShadowedText(ShownName(fileName) + " could not be written.", kCentreX, kFirstLineRow);
         UseTriplexFont(1);
         DrawShadowedText("Your drawings are kept in memory until you leave.", kCentreX,
                          kSecondLineRow);
