@@ -4,10 +4,11 @@
 // backup holds the files byte for byte, and that added databases are taken
 // or refused as they should be.
 //
-//   node web_test.mjs SITE_DIR GOLDEN_DIR EXPECTED_DIR
+//   node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR
 //
-// EXPECTED_DIR holds the three files a first start writes, as the headless
-// runner wrote them. Exits 77 when Chromium cannot start.
+// FIRST_START_DIR holds the three files a first start writes, WIZARD_DIR the
+// files after a first start and the creation of Lotto Texas (TX54_6.ZBR),
+// both as the headless runner wrote them. Exits 77 when Chromium cannot start.
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,13 +19,14 @@ const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
 const { unzipSync } = require('fflate');
 
-const [siteDir, goldenDir, expectedDir] = process.argv.slice(2);
-if (!siteDir || !goldenDir || !expectedDir) {
-  console.error('usage: node web_test.mjs SITE_DIR GOLDEN_DIR EXPECTED_DIR');
+const [siteDir, goldenDir, expectedDir, wizardDir] = process.argv.slice(2);
+if (!siteDir || !goldenDir || !expectedDir || !wizardDir) {
+  console.error('usage: node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR');
   process.exit(2);
 }
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const FIRST_START_FILES = ['CONTROL.ZBR', 'ST45$_5.ZBR', 'ZBRDATA.ZBR'];
+const WIZARD_FILES = [...FIRST_START_FILES, 'TX54_6.ZBR'].sort();
 
 let failures = 0;
 let passes = 0;
@@ -146,6 +148,7 @@ async function downloadZip(page, folder) {
   return null;
 }
 
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sameBytes = (a, b) => a && b && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 const crlf = (lines) => Buffer.from(lines.map((line) => line + '\r\n').join(''), 'latin1');
 
@@ -262,6 +265,41 @@ async function run() {
       }
     }
 
+    // -- Full screen by Alt+Enter, and back --
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    const full = await page.waitForFunction(() => document.fullscreenElement?.id === 'stage', { timeout: 5000 })
+      .then(() => true, () => false);
+    check(full, 'Alt+Enter shows the picture full screen');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    const windowed = await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 })
+      .then(() => true, () => false);
+    check(windowed, 'Alt+Enter again leaves full screen');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 5000)) !== null, 'and Alt+Enter is no key for the program');
+
+    // -- The create wizard: typed answers, the program's own files --
+    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+    await pause(1500);
+    for (const answer of ['Lotto Texas', '6', 'N', '54', 'TX', 'Y', 'N']) {
+      await page.keyboard.type(answer, { delay: 20 });
+      await page.keyboard.press('Enter');
+      await pause(700);
+    }
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'the create wizard ends in the main menu');
+    await page.evaluate(() => window.zanbora.saved());
+    zip = await downloadZip(page, downloads);
+    if (check(zip !== null, 'after the wizard the download gives the zip')) {
+      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(WIZARD_FILES),
+            `the zip holds the new database too (${Object.keys(zip).sort().join(', ')})`);
+      for (const name of WIZARD_FILES) {
+        check(sameBytes(zip[name], readFileSync(join(wizardDir, name))),
+              `${name} is byte-exact to what the headless runner writes for the same keys`);
+      }
+    }
+
     // -- Adding databases from files --
     const texas = ['Texas Two Step', '4', '35', 'TX', '52,360', '010299010203040506', 'MMDDYY__________'];
     let status = await uploadFiles(page, [['tx35_4.zbr', texas.join('\n') + '\n']], uploads);
@@ -283,8 +321,12 @@ async function run() {
     check(dialogs.length === 1 && /TX35_4\.ZBR is already in the data folder/.test(dialogs[0]),
           'adding a name that is there asks first');
     check(/kept as it was/.test(status), 'a refused replace keeps the database');
+    dialogAnswer = true;
+    status = await uploadFiles(page, [['TX35_4.ZBR', texasAgain.join('\n')]], uploads);
+    check(dialogs.length === 2 && /TX35_4\.ZBR was replaced/.test(status),
+          `a confirmed replace replaces the database (“${status}”)`);
 
-    // -- A reload keeps the data folder --
+    // -- A reload keeps the data folder, up to the last replace --
     await page.evaluate(() => window.zanbora.saved());
     await page.reload({ waitUntil: 'load' });
     await loadGoldens(page, GOLDENS);
@@ -293,24 +335,38 @@ async function run() {
     check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'and the main menu after it');
     zip = await downloadZip(page, downloads);
     if (check(zip !== null, 'after the reload the download gives the zip')) {
-      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify([...FIRST_START_FILES, 'TX35_4.ZBR'].sort()),
+      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify([...WIZARD_FILES, 'TX35_4.ZBR'].sort()),
             `the reload kept the data folder, the added database and nothing refused (${Object.keys(zip).sort().join(', ')})`);
-      check(sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR'])),
-            'the catalogue lists the added database once, in its sorted place');
-      check(sameBytes(zip['TX35_4.ZBR'], crlf(texas)), 'the added database holds its lines, as DOS text');
-      for (const name of ['ST45$_5.ZBR', 'ZBRDATA.ZBR']) {
-        check(sameBytes(zip[name], readFileSync(join(expectedDir, name))), `${name} is still byte-exact`);
+      check(sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX54_6.ZBR', 'TX35_4.ZBR'])),
+            'the catalogue lists the added database once, sorted after the other TX database');
+      check(sameBytes(zip['TX35_4.ZBR'], crlf(texasAgain)),
+            'the added database holds the lines of the confirmed replace, as DOS text');
+      for (const name of ['ST45$_5.ZBR', 'ZBRDATA.ZBR', 'TX54_6.ZBR']) {
+        check(sameBytes(zip[name], readFileSync(join(wizardDir, name))), `${name} is still byte-exact`);
       }
     }
 
-    // -- A confirmed replace --
-    dialogAnswer = true;
-    status = await uploadFiles(page, [['TX35_4.ZBR', texasAgain.join('\n')]], uploads);
-    check(/TX35_4\.ZBR was replaced/.test(status), `a confirmed replace replaces the database (“${status}”)`);
+    // -- Deleting a database, and a reload after it --
+    await page.keyboard.press('ArrowUp');       // the last item, delete
+    await page.keyboard.press('Enter');
+    await pause(1500);
+    await page.keyboard.press('ArrowDown');     // the second database, TX54_6.ZBR
+    await page.keyboard.press('Enter');
+    await pause(1500);
+    await page.keyboard.type('Y');
+    await page.keyboard.press('Enter');
+    await pause(1500);
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'the delete screen ends in the main menu');
+    await page.evaluate(() => window.zanbora.saved());
+    await page.reload({ waitUntil: 'load' });
+    await loadGoldens(page, GOLDENS);
+    check((await waitForScreen(page, ['title0.png', 'title1.png'], 30000)) !== null, 'a reload after the delete');
+    await page.keyboard.press('Enter');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'reaches the main menu again');
     zip = await downloadZip(page, downloads);
-    check(zip && sameBytes(zip['TX35_4.ZBR'], crlf(texasAgain)) &&
+    check(zip && JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(['CONTROL.ZBR', 'ST45$_5.ZBR', 'TX35_4.ZBR', 'ZBRDATA.ZBR']) &&
           sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR'])),
-          'the replaced database has its new lines and the catalogue still one line for it');
+          `the erased database stays erased after the reload (${zip ? Object.keys(zip).sort().join(', ') : 'no zip'})`);
 
     // -- The farewell, and starting again --
     await page.keyboard.press('Escape');

@@ -27,12 +27,19 @@ if ! "$source_dir/tools/build-web.sh" "$source_dir/build-web" >"$work/build.log"
   exit 1
 fi
 
-mkdir "$work/first"
-if ! echo 'Space Esc Space' | "$play" --dir "$work/first" - >"$work/play.log" 2>&1; then
-  echo "FAIL: the headless runner did not make a first start:"
-  cat "$work/play.log"
-  exit 1
-fi
+# What the same keys make on disk through the headless runner: a first start,
+# and a first start with Lotto Texas made by the create wizard.
+run_play() {
+  mkdir "$work/$1"
+  if ! echo "$2" | "$play" --dir "$work/$1" - >"$work/$1.log" 2>&1; then
+    echo "FAIL: the headless runner did not run '$2':"
+    cat "$work/$1.log"
+    exit 1
+  fi
+}
+run_play first 'Space Esc Space'
+run_play wizard 'Space Down Down Down Enter "Lotto Texas" Enter "6" Enter "N" Enter "54" Enter
+  "TX" Enter "Y" Enter "N" Enter Esc Space'
 
 cd "$source_dir" && exec node tests/web/web_test.mjs "$source_dir/build-web/site" \
-  "$source_dir/tests/golden" "$work/first"
+  "$source_dir/tests/golden" "$work/first" "$work/wizard"
