@@ -106,10 +106,12 @@ TEST_F(OddsTest, ALeftoverScratchFileIsReplacedAndRemoved) {
     EXPECT_TRUE(dir.Names().empty());
 }
 
-TEST_F(OddsTest, AScratchFileThatCannotBeWrittenGivesEmptyOdds) {
-    // A folder named TEMP.ZBR cannot be replaced by a file; it is left alone.
+TEST_F(OddsTest, AScratchFileThatCannotBeWrittenStillGivesTheOdds) {
+    // A folder named TEMP.ZBR cannot be replaced by a file; it is left alone,
+    // and the odds are the count itself.
     dir.MakeFolder("TEMP.ZBR");
-    EXPECT_EQ(ComputeOdds(5, 45, true), "");
+    EXPECT_EQ(ComputeOdds(5, 45, true), "54,979,155");
+    EXPECT_EQ(ComputeOdds(6, 60, true), "3,003,831,600");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"TEMP.ZBR"});
     EXPECT_TRUE(dir.Names("TEMP.ZBR").empty());
 }

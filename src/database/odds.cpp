@@ -90,13 +90,17 @@ std::string WithThousandsCommas(const std::string& digits) {
 
 // The digits make a round trip through TEMP.ZBR, the program's documented
 // scratch file. It is written by safe replace, so a leftover TEMP.ZBR is
-// simply replaced, and it is erased before the call returns.
+// simply replaced, and it is erased before the call returns. The count is
+// exact before it ever reaches the scratch file, so a scratch file that
+// cannot be used costs nothing: the odds come from the count itself rather
+// than leaving the new database with an empty odds line for good.
 std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball) {
+    const std::string counted = OddsDigits(ballCount, highestNumber, hasPowerball);
     TextFile scratch;
-    if (!CreateTextFile(scratch, kScratchFileName)) return "";
-    WriteTextLine(scratch, OddsDigits(ballCount, highestNumber, hasPowerball));
+    if (!CreateTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
+    WriteTextLine(scratch, counted);
     CloseTextFile(scratch);
-    if (!OpenTextFile(scratch, kScratchFileName)) return "";
+    if (!OpenTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
     std::string digits = ReadTextLine(scratch, kScratchLineLimit);
     CloseTextFile(scratch);
     if (!EraseTextFile(kScratchFileName)) ScratchFileNotErased();

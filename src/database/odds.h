@@ -6,9 +6,9 @@
 // The number of ways to choose ballCount balls from 1 to highestNumber, times
 // highestNumber again with a powerball drawn from the same range, as exact
 // decimal digits with thousands commas ("54,979,155"). The digits go through
-// the scratch file TEMP.ZBR, which is gone again afterwards; empty text when
-// the scratch file cannot be used. A lottery with more balls than numbers
-// has no ticket: "0".
+// the scratch file TEMP.ZBR, which is gone again afterwards; when the scratch
+// file cannot be used they are the count itself. A lottery with more balls
+// than numbers has no ticket: "0".
 std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball);
 
 // The same count as plain decimal digits, without the scratch file.
