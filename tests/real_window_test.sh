@@ -4,6 +4,10 @@
 # screen; and without any display, where it must say so and stop.
 # Usage: real_window_test.sh PROGRAM
 # Exits 77 (skipped) when Xvfb or xdotool is not installed.
+# It reports the processor time the program takes while the main menu waits
+# for a key, measured with perf stat -e task-clock (or, where perf cannot
+# attach, from utime + stime in /proc) over ZBR_IDLE_SECONDS seconds
+# (default 5; the README's figure is taken over 20).
 set -u
 program=${1:?usage: real_window_test.sh PROGRAM}
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
@@ -103,18 +107,39 @@ program_cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$program_pid/stat" 2>/dev/null || echo 0
 }
 
+# Prints the program's processor time over the next N seconds in
+# milliseconds, and how it was measured.
+idle_cpu_ms() {
+  local seconds=$1 out ms
+  if command -v perf >/dev/null &&
+    out=$(perf stat -x, -e task-clock -p "$program_pid" -- sleep "$seconds" 2>&1 >/dev/null) &&
+    ms=$(echo "$out" | awk -F, '$3 ~ /^task-clock/ { print $1; exit }') && [ -n "$ms" ]; then
+    echo "$ms perf stat -e task-clock"
+    return
+  fi
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  before=$(program_cpu_ticks)
+  sleep "$seconds"
+  after=$(program_cpu_ticks)
+  echo "$(( (after - before) * 1000 / hz )) /proc utime+stime"
+}
+
 sleep 8            # the splash screen runs by itself for about six seconds
 press space        # passes the title screen
 sleep 5            # the main menu draws itself, then waits for a key
 
-# Waiting in the menu must leave the processor alone.
-ticks_per_second=$(getconf CLK_TCK)
-before=$(program_cpu_ticks)
-sleep 3
-after=$(program_cpu_ticks)
-idle_percent=$(( (after - before) * 100 / (3 * ticks_per_second) ))
-echo "processor use while the menu waits: about ${idle_percent}% of one core"
-if [ "$idle_percent" -gt 25 ]; then fail "the waiting menu uses ${idle_percent}% of a core"; fi
+# Waiting in the menu must leave the processor alone: the window sleeps until
+# an event or the next deadline instead of polling (about 0.35 % of a core on
+# the development machine; polling every few milliseconds took 3.7 %).
+idle_seconds=${ZBR_IDLE_SECONDS:-5}
+read -r idle_ms idle_how < <(idle_cpu_ms "$idle_seconds")
+idle_percent=$(awk -v ms="$idle_ms" -v s="$idle_seconds" 'BEGIN { printf "%.2f", ms / (s * 10) }')
+echo "processor use while the menu waits: ${idle_percent} % of one core" \
+  "(${idle_ms} ms in ${idle_seconds} s, ${idle_how})"
+if awk -v p="$idle_percent" 'BEGIN { exit !(p > 1.5) }'; then
+  fail "the waiting menu uses ${idle_percent} % of a core"
+fi
 
 press Escape       # leaves the menu for the farewell screen
 sleep 4

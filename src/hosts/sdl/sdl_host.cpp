@@ -2,13 +2,15 @@
 // original screen, keys from SDL's keyboard events, time from the host clock.
 #define SDL_MAIN_HANDLED  // main() is ours, in sdl_main.cpp
 #include <SDL.h>
+#include <SDL_opengl.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "graph.h"
 #include "host.h"
@@ -24,16 +26,36 @@ constexpr std::chrono::milliseconds kRefreshInterval{15};
 // A Delay that starts this far behind its running deadline starts afresh
 // (after a key wait or a long piece of work) instead of rushing to catch up.
 constexpr std::chrono::milliseconds kDeadlineSlack{100};
-// How often the waits read the window's events. Reading them costs several
-// calls to the display server; the program's waits poll every millisecond,
-// and a key answered within 5 ms is still at once to the user.
+// How far the program may run ahead of the clock. The waits for a key pass
+// their time in delays of 1 ms with a look at the keyboard after each;
+// sleeping for each one would wake the process a thousand times a second.
+// Instead a delay that ends no further ahead than this returns at once, and
+// the one that reaches further sleeps right to the running deadline, so a run
+// of short delays sleeps in one piece. A key that arrives ends that sleep at
+// once, so the program still answers it at once (HostDelay); and a page is
+// shown only when the clock reaches the time the program showed it at, so
+// running ahead never changes when a page appears.
+constexpr std::chrono::milliseconds kRunAhead{50};
+// How often a key poll outside any delay reads the window's events, for a
+// program busy with work that looks at the keyboard without waiting.
+// Reading them costs several calls to the display server.
 constexpr std::chrono::milliseconds kEventReadInterval{5};
+
+// Each page has a texture of its own, which is filled again only when the
+// page has changed since: a blinking screen flips between two pictures that
+// are already in place, and showing one costs no conversion and no upload.
+struct PageTexture {
+    SDL_Texture* texture = nullptr;
+    std::vector<std::uint8_t> held;  // the colour indexes the texture shows
+};
 
 struct SdlHostState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    std::array<std::uint32_t, kScreenWidth * kScreenHeight> argb{};
+    std::array<PageTexture, 2> pages;
+    int shownPage = 0;
+    std::vector<std::uint32_t> argb;  // one page converted for an upload
+    const std::uint8_t* refreshPixels = nullptr;  // the visible page drawn on since it was shown
     bool refreshPending = false;
     Clock::time_point lastPresent{};
     Clock::time_point deadline{};
@@ -67,6 +89,44 @@ void InitialWindowSize(int& width, int& height) {
     width = height * 4 / 3;
 }
 
+// True when the renderer draws through an OpenGL that Mesa runs on the
+// processor (llvmpipe, softpipe), as it does without a graphics card, under
+// Xvfb for one. Each frame then costs several times what SDL's own software
+// renderer spends on this small picture, and a waiting screen that blinks
+// would keep a core busy.
+bool OpenGlOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (SDL_strstr(text, software)) return true;
+    }
+    return false;
+}
+
+SDL_Renderer* CreateRenderer() {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !OpenGlOnTheProcessor(renderer)) return renderer;
+    if (renderer) SDL_DestroyRenderer(renderer);
+    // SDL's software renderer would otherwise show its picture through the
+    // same OpenGL; straight to the window is cheaper.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The textures take the window's own pixel layout when it is 32-bit RGB, so
+// that a software renderer scales without converting; the colours are
+// written as 0xFFRRGGBB either way.
+Uint32 TextureFormat() {
+    Uint32 window = SDL_GetWindowPixelFormat(sdl.window);
+    return window == SDL_PIXELFORMAT_RGB888 ? window : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
 bool CreateWindowAndRenderer(std::string& reason) {
     int width, height;
     InitialWindowSize(width, height);
@@ -77,20 +137,21 @@ bool CreateWindowAndRenderer(std::string& reason) {
         return false;
     }
     SDL_SetWindowMinimumSize(sdl.window, 320, 240);
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    sdl.renderer = CreateRenderer();
     if (!sdl.renderer) {
         reason = SDL_GetError();
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    kScreenWidth, kScreenHeight);
-    if (!sdl.texture) {
-        reason = SDL_GetError();
-        return false;
+    for (PageTexture& page : sdl.pages) {
+        page.texture = SDL_CreateTexture(sdl.renderer, TextureFormat(), SDL_TEXTUREACCESS_STREAMING,
+                                         kScreenWidth, kScreenHeight);
+        if (!page.texture) {
+            reason = SDL_GetError();
+            return false;
+        }
+        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
     }
-    SDL_SetTextureScaleMode(sdl.texture, SDL_ScaleModeNearest);
     return true;
 }
 
@@ -107,24 +168,46 @@ SDL_Rect PictureBox() {
     return box;
 }
 
+// Presents the page shown last again (after a flip, a resize, an expose).
+// The picture and the black bars beside it cover the whole drawable area
+// once, without clearing it first.
 void Present() {
     if (!sdl.renderer) return;
-    SDL_UpdateTexture(sdl.texture, nullptr, sdl.argb.data(), kScreenWidth * 4);
-    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl.renderer);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &width, &height);
     SDL_Rect box = PictureBox();
-    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &box);
+    const SDL_Rect bars[] = {{0, 0, box.x, height},
+                             {box.x + box.w, 0, width - box.x - box.w, height},
+                             {box.x, 0, box.w, box.y},
+                             {box.x, box.y + box.h, box.w, height - box.y - box.h}};
+    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(sdl.renderer, &bar);
+    }
+    SDL_RenderCopy(sdl.renderer, sdl.pages[sdl.shownPage].texture, nullptr, &box);
     SDL_RenderPresent(sdl.renderer);
     sdl.refreshPending = false;
     sdl.lastPresent = Clock::now();
 }
 
-void Convert(const std::uint8_t* pixels) {
-    for (std::size_t i = 0; i < sdl.argb.size(); ++i) sdl.argb[i] = 0xFF000000u | kPaletteRgb[pixels[i] & 15];
+// Brings the page's texture up to date with its colour indexes.
+void Upload(int page, const std::uint8_t* pixels) {
+    PageTexture& texture = sdl.pages[page & 1];
+    const std::size_t size = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+    if (texture.held.size() == size && std::memcmp(texture.held.data(), pixels, size) == 0) return;
+    texture.held.assign(pixels, pixels + size);
+    sdl.argb.resize(size);
+    for (std::size_t i = 0; i < size; ++i) sdl.argb[i] = 0xFF000000u | kPaletteRgb[pixels[i] & 15];
+    SDL_UpdateTexture(texture.texture, nullptr, sdl.argb.data(), kScreenWidth * 4);
+}
+
+void PresentRefresh() {
+    Upload(sdl.shownPage, sdl.refreshPixels);
+    Present();
 }
 
 void PresentPendingRefresh() {
-    if (sdl.refreshPending && Clock::now() - sdl.lastPresent >= kRefreshInterval) Present();
+    if (sdl.refreshPending && Clock::now() - sdl.lastPresent >= kRefreshInterval) PresentRefresh();
 }
 
 void ToggleFullScreen() {
@@ -230,9 +313,14 @@ void HandlePendingEvents() {
     EndIfClosed();
 }
 
-// Waits for an event or the timeout, whichever comes first, and handles
-// every event that is there.
+// Sleeps until a window event arrives or the timeout passes, whichever comes
+// first, and handles every event that is there. A termination signal becomes
+// a quit event only when SDL next reads its events, so no single sleep is
+// longer than kLongestSleepMs.
+constexpr int kLongestSleepMs = 250;
+
 void WaitForEvents(int timeoutMs) {
+    timeoutMs = std::min(timeoutMs, kLongestSleepMs);
     if (!sdl.window) {
         if (timeoutMs > 0) SDL_Delay(static_cast<Uint32>(timeoutMs));
         return;
@@ -244,6 +332,27 @@ void WaitForEvents(int timeoutMs) {
     }
     sdl.lastPump = Clock::now();
     EndIfClosed();
+}
+
+// Whole milliseconds from now to the time point, rounded up, so that a wait
+// never ends just short of it and spins for the rest.
+int MillisecondsUntil(Clock::time_point when, Clock::time_point now) {
+    auto remaining = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
+    return remaining > 0 ? static_cast<int>(remaining) : 0;
+}
+
+// Sleeps until the time point, handling window events as they come. With
+// stopForKey, a key that arrives meanwhile ends the sleep at once and the
+// result is true; a key that was already waiting does not end it.
+bool SleepUntil(Clock::time_point when, bool stopForKey) {
+    const bool keyWaiting = !KeyBufferEmpty();
+    for (;;) {
+        PresentPendingRefresh();
+        Clock::time_point now = Clock::now();
+        if (now >= when) return false;
+        WaitForEvents(MillisecondsUntil(when, now));
+        if (stopForKey && !keyWaiting && !KeyBufferEmpty()) return true;
+    }
 }
 
 }  // namespace
@@ -269,7 +378,9 @@ bool HostOpenDisplay(std::string& reason) {
 }
 
 void HostCloseDisplay() {
-    if (sdl.texture) SDL_DestroyTexture(sdl.texture);
+    for (PageTexture& page : sdl.pages) {
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    }
     if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
     if (sdl.window) {
         SDL_StopTextInput();
@@ -279,15 +390,22 @@ void HostCloseDisplay() {
     sdl = SdlHostState{};
 }
 
-void HostShowPage(int /*page*/, const std::uint8_t* pixels) {
+// A page appears when the clock reaches the program's time, however far the
+// program has run ahead in its short delays.
+void HostShowPage(int page, const std::uint8_t* pixels) {
     if (!sdl.window) return;
-    Convert(pixels);
+    SleepUntil(sdl.deadline, false);
+    sdl.shownPage = page & 1;
+    Upload(sdl.shownPage, pixels);
     Present();
 }
 
-void HostRefreshPage(int /*page*/, const std::uint8_t* pixels) {
+// The pixels stay the platform's page, which lives as long as the program,
+// so the latest drawing is what the throttled present shows.
+void HostRefreshPage(int page, const std::uint8_t* pixels) {
     if (!sdl.window) return;
-    Convert(pixels);
+    sdl.shownPage = page & 1;
+    sdl.refreshPixels = pixels;
     sdl.refreshPending = true;
     PresentPendingRefresh();
 }
@@ -298,29 +416,33 @@ void HostPollKeys() {
     else EndIfClosed();
 }
 
+// Nothing is due until a key comes: sleep until a window event.
 void HostWaitForKey() {
-    if (sdl.refreshPending) Present();
-    WaitForEvents(250);
+    if (sdl.refreshPending) PresentRefresh();
+    WaitForEvents(kLongestSleepMs);
     sdl.deadline = Clock::now();
 }
 
 // A running deadline: many short delays add up to their sum, however coarse
-// the scheduler is, and the window stays responsive while waiting.
+// the scheduler is, and the window stays responsive while waiting. While
+// drawing on the visible page waits to be shown (a ball growing), every delay
+// keeps to the clock, so the drawing is seen as it grows.
+//
+// A key that arrives while a run of short delays sleeps ends the sleep, and
+// the clock the program runs on is set back to now, so that what it draws in
+// answer is shown at once and not when its run of delays would have ended. A
+// long delay keeps its length whatever arrives: a wait that shows a page for
+// a set time before it looks at the keyboard still shows it that long.
 void HostDelay(int milliseconds) {
     Clock::time_point now = Clock::now();
     if (sdl.deadline + kDeadlineSlack < now) sdl.deadline = now;
     sdl.deadline += std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        PresentPendingRefresh();
-        now = Clock::now();
-        if (now >= sdl.deadline) break;
-        if (now - sdl.lastPump < kEventReadInterval) {
-            std::this_thread::sleep_until(std::min(sdl.deadline, sdl.lastPump + kEventReadInterval));
-            continue;
-        }
-        auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(sdl.deadline - now).count();
-        WaitForEvents(remaining > 0 ? static_cast<int>(remaining) : 1);
+    const auto ahead = sdl.refreshPending ? std::chrono::milliseconds{0} : kRunAhead;
+    if (sdl.deadline - now > ahead) {
+        const bool shortDelay = std::chrono::milliseconds(milliseconds) <= kRunAhead;
+        if (SleepUntil(sdl.deadline, shortDelay)) sdl.deadline = Clock::now();
     }
+    PresentPendingRefresh();
     EndIfClosed();
 }
 
