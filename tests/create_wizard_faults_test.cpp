@@ -113,4 +113,33 @@ TEST(CreateWizardFaults, AKillOrAFailureAtAnyFileOperationLeavesWholeFiles) {
     }
 }
 
+// The user answered "Y" to making the new database current: when the settings
+// file then cannot be replaced, the wizard says so instead of returning to a
+// menu that silently names the old database.
+TEST(CreateWizardFaults, ASettingsFileThatCannotBeWrittenIsReported) {
+    const int operations = OperationsOfTheWizard();
+    int reportedPoints = 0;
+    for (int point = 1; point <= operations; ++point) {
+        TempDir folder;
+        PrepareFolder(folder);
+        SetFileFault({FileFaultKind::Fail, point});
+        testing::internal::CaptureStdout();
+        // A message screen takes one more key; the spare keys leave the menu
+        // again after it.
+        ScriptRun run = RunProgram(folder.path(), kCreateAndMakeCurrent + " Esc Space");
+        testing::internal::GetCapturedStdout();
+        SetFileFault({});
+        const bool settingsRefused =
+            run.exitCode == 0 && folder.Read("TX54_6.ZBR") == kNewDatabase &&
+            folder.Read("CONTROL.ZBR") == DosLines({"ST45$_5.ZBR", "TX49_5.ZBR", "TX54_6.ZBR"}) &&
+            folder.Read("ZBRDATA.ZBR") == "ST45$_5.ZBR\r\n";
+        if (!settingsRefused) continue;
+        ++reportedPoints;
+        const std::string at = "failed at operation " + std::to_string(point);
+        EXPECT_EQ(TextsNamed(run, "ZBRDATA.ZBR cannot be written,").size(), 4u) << at;
+        EXPECT_EQ(TextsNamed(run, "so the current database stays as it was.").size(), 4u) << at;
+    }
+    EXPECT_GE(reportedPoints, 1) << "no operation refused only the settings file";
+}
+
 }  // namespace

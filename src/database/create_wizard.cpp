@@ -181,6 +181,13 @@ void ReportNotListed(const std::string& fileName) {
                        "(" + std::string(kCatalogueFileName) + ": " + LastCreateFailureReason() + ")"});
 }
 
+// The user asked for the new database to be current; the menu would name the
+// old one without a word.
+void ReportNotMadeCurrent() {
+    ShowMessageScreen(kWizardTitle, {std::string(kSettingsFileName) + " cannot be written,",
+                                     "so the current database stays as it was."});
+}
+
 void ReloadCurrentNames() {
     EnsureDataFiles();
     LoadCurrentLottery();
@@ -215,7 +222,9 @@ void OfferToMakeCurrent(const LotteryAnswers& answers, const std::string& fileNa
         ReloadCurrentNames();
         return;
     }
-    if (ConfirmMakeCurrent(answers.lotteryName) && haveSettings) MakeDatabaseCurrent(fileName);
+    if (ConfirmMakeCurrent(answers.lotteryName) && haveSettings && !MakeDatabaseCurrent(fileName)) {
+        ReportNotMadeCurrent();
+    }
 }
 
 }  // namespace
