@@ -391,6 +391,20 @@ async function run() {
         document.getElementById('ended').classList.contains('shown'), { timeout: 20000 }).then(() => true, () => false);
     check(errorShown, 'a run-time error line is shown on the page, with the offer to start again');
 
+    // -- A browser that keeps nothing: the program still runs, the page warns --
+    const forgetful = await browser.createBrowserContext();
+    const bare = await forgetful.newPage();
+    await bare.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined });
+    });
+    await bare.goto(url, { waitUntil: 'load' });
+    await loadGoldens(bare, GOLDENS);
+    check((await waitForScreen(bare, ['title0.png', 'title1.png'], 30000)) !== null,
+          'without IndexedDB the first start still reaches the title screen');
+    const warning = await bare.$eval('#status', (element) => element.textContent);
+    check(/does not keep the data files.*download them/.test(warning), `and the page says so (“${warning}”)`);
+    await forgetful.close();
+
     // -- Nothing came from outside the site; nothing went wrong in the page --
     check(pageErrors.length === 0, `no script errors in the page${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
     const loaded = [...new Set(requested)].sort();

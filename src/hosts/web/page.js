@@ -189,12 +189,17 @@
     IDBFS.syncfs = function (mount, populate, callback) {
       copiesUnderWay += 1;
       last = last.then(() => new Promise((done) => {
-        copy.call(IDBFS, mount, populate, (error) => {
+        const finished = (error) => {
           copiesUnderWay -= 1;
           done();
           if (copiesUnderWay === 0) settleSaved();
           callback(error);
-        });
+        };
+        try {
+          copy.call(IDBFS, mount, populate, finished);
+        } catch (error) {
+          finished(error);
+        }
       }));
     };
   }
@@ -248,21 +253,32 @@
   }
 
   // Runs before the program: the data folder is loaded from the browser's
-  // storage before the program looks for its files.
+  // storage before the program looks for its files. Where the browser keeps
+  // nothing (no IndexedDB, or storage refused), the folder stays in memory:
+  // the program works as usual and the page says to download the files.
   function loadData() {
     FS.mkdir(DATA);
     FS.mkdir(UPLOAD);
     serializeCopies();
+    let available = false;
     try {
-      FS.mount(IDBFS, {}, DATA);
+      available = !!window.indexedDB;
     } catch (error) {
-      storageProblem(error);
+      // a browser that refuses even to say
+    }
+    if (!available) {
+      storageProblem('no IndexedDB');
       return;
     }
+    FS.mount(IDBFS, {}, DATA);
     addRunDependency('zanbora-data');
     FS.syncfs(true, (error) => {
-      if (error) storageProblem(error);
-      watchDataFolder();
+      if (error) {
+        storageProblem(error);
+        FS.unmount(DATA);  // a flush to disk would otherwise fail every write
+      } else {
+        watchDataFolder();
+      }
       removeRunDependency('zanbora-data');
     });
   }
