@@ -30,7 +30,7 @@
   let lastOutput = '';
   function print(text) {
     lastOutput = text;
-    say(text, /^Runtime error|error/i.test(text));
+    say(text, /error/i.test(text));
     console.log(text);
   }
 
@@ -76,8 +76,8 @@
   function programCode(event) {
     if (event.metaKey) return -1;
     if (event.ctrlKey && !event.altKey) return -1;   // Ctrl+Alt is AltGr on some layouts
-    if (event.key in EXTENDED_KEYS) return EXTENDED + EXTENDED_KEYS[event.key];
-    if (event.key in CONTROL_KEYS) return CONTROL_KEYS[event.key];
+    if (Object.hasOwn(EXTENDED_KEYS, event.key)) return EXTENDED + EXTENDED_KEYS[event.key];
+    if (Object.hasOwn(CONTROL_KEYS, event.key)) return CONTROL_KEYS[event.key];
     if (event.altKey && !event.ctrlKey) return -1;
     if (event.key.length === 1) {
       const code = event.key.charCodeAt(0);
