@@ -8,11 +8,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "database/delete_database.h"
+#include "platform/graph.h"
 #include "program_run.h"
+#include "screen/graphics_start.h"
+#include "script_host.h"
 
 namespace {
 
@@ -207,6 +212,32 @@ TEST(DeleteDatabase, TheCurrentDatabaseIsRefusedWithItsTwoLines) {
                   DosLines({"ST45$_5.ZBR", "TX54_6.ZBR", "CA47$_5.ZBR"}))
             << settings;
     }
+}
+
+// The settings file gone while the program runs (removed behind its back):
+// the database the program holds as current is still never deleted.
+int DeleteWithHeldCurrent() {
+    AddBuiltInDrivers();
+    StartGraphics();
+    DeleteDatabase("st45$_5.zbr");
+    CloseGraph();
+    return 0;
+}
+
+TEST(DeleteDatabase, TheDatabaseTheProgramHoldsAsCurrentIsRefusedWithoutASettingsFile) {
+    TempDir folder;
+    WriteThree(folder);
+    std::remove(folder.PathOf("ZBRDATA.ZBR").c_str());
+    ScriptOptions options;
+    options.directory = folder.path();
+    options.script = "Enter Space \"Y\" Enter";
+    options.idleLimitSeconds = 5;
+    ScriptRun run = RunScripted(options, DeleteWithHeldCurrent);
+    EXPECT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_TRUE(Shows(run, "Unable to delete Default Lottery!"));
+    EXPECT_FALSE(Shows(run, "WARNING!"));
+    EXPECT_EQ(folder.Read("ST45$_5.ZBR"), kDefault);
+    EXPECT_EQ(folder.Read("CONTROL.ZBR"), DosLines({"ST45$_5.ZBR", "TX54_6.ZBR", "CA47$_5.ZBR"}));
 }
 
 TEST(DeleteDatabase, ACatalogueLineInOtherLettersIsStillTheCurrentDatabase) {

@@ -303,6 +303,18 @@ TEST(DrawsCreate, AnExistingDatabaseIsReplacedOnlyWhenAskedAndKeepsItsOneLine) {
     EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"TX54_6.ZBR"}));
 }
 
+TEST(DrawsCreate, AReplacedDatabaseTheCatalogueDidNotNameGetsItsLine) {
+    TempDir dir;
+    dir.Write("CONTROL.ZBR", DosLines({"CA47$_5.ZBR"}));
+    dir.Write("TX54_6.ZBR", DosLines({"Old Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
+    ASSERT_EQ(RunDraws(dir, "create 'Lotto Texas' 6 54 TX --replace").code, 0);
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"CA47$_5.ZBR", "TX54_6.ZBR"}));
+    // A line in other letters names it already.
+    dir.Write("CONTROL.ZBR", DosLines({"tx54_6.zbr"}));
+    ASSERT_EQ(RunDraws(dir, "create 'Lotto Texas' 6 54 TX --replace").code, 0);
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"tx54_6.zbr"}));
+}
+
 TEST(DrawsCreate, AnswersTheWizardWouldRefuseAreRefusedWithTheRule) {
     struct Case {
         const char* arguments;

@@ -112,8 +112,13 @@ bool AnsweredYes() {
 
 // File names match as the file layer matches them, without regard to case,
 // so a settings line in other letters still protects its database.
-bool IsCurrent(const std::string& fileName, std::string& currentFileName) {
-    return ReadSettingsLine(currentFileName) && SameNameIgnoringCase(fileName, currentFileName);
+// The settings file names the current database; the name the program holds
+// counts as well, so that a settings file removed while the program runs
+// never lets the database the menu calls current be erased.
+bool IsCurrent(const std::string& fileName, const std::string& heldName, std::string& currentFileName) {
+    if (ReadSettingsLine(currentFileName) && SameNameIgnoringCase(fileName, currentFileName)) return true;
+    currentFileName = heldName;
+    return SameNameIgnoringCase(fileName, heldName);
 }
 
 // Takes the database off the catalogue, and only once the new catalogue is
@@ -150,11 +155,11 @@ void RemoveDatabase(const std::string& fileName) {
 
 }  // namespace
 
-void DeleteDatabase() {
+void DeleteDatabase(const std::string& heldCurrentName) {
     const std::string chosen = PickDatabase(kDeleteTitle);
     if (chosen.empty()) return;
     std::string currentFileName;
-    if (IsCurrent(chosen, currentFileName)) {
+    if (IsCurrent(chosen, heldCurrentName, currentFileName)) {
         ShowRefusal(ReadLotteryName(currentFileName, kNameLineLimit));
         return;
     }

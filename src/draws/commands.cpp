@@ -105,8 +105,10 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
         Refuse(fileName + " cannot be created (" + LastCreateFailureReason() + ")");
         return kExitRefused;
     }
-    // A replaced database keeps its one catalogue line.
-    if (!existed) {
+    // Listed by whether the catalogue names it, not by whether a file was
+    // there: a replaced database keeps its one line, and one left unlisted
+    // earlier gets its line now.
+    if (!CatalogueLists(fileName)) {
         if (!AppendToCatalogue(fileName)) {
             Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
                    LastCreateFailureReason() + ")");

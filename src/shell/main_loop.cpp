@@ -21,7 +21,7 @@ void RunChosenScreen(MenuChoice choice, const CurrentDatabase& current) {
         case 3: ChangeCurrentDatabase(); break;
         case 4: CreateDatabase(); break;
         case 5: EditLotteryDatabase(); break;
-        case 6: DeleteDatabase(); break;
+        case 6: DeleteDatabase(current.currentFileName); break;
         case kHelpChoice: HelpMenu(); break;
         default: break;
     }
