@@ -221,6 +221,28 @@ async function run() {
     const both = await waitForScreen(page, [menu === 'menu0.png' ? 'menu1.png' : 'menu0.png'], 3000);
     check(both !== null, 'the main menu blinks between both golden pages');
 
+    // -- The picture: 4:3, as large as the window allows, letterboxed, unsmoothed --
+    for (const [width, height] of [[1024, 768], [1400, 600], [500, 900]]) {
+      await page.setViewport({ width, height });
+      const box = await page.evaluate(() => {
+        const screen = document.getElementById('screen');
+        const shown = screen.getBoundingClientRect();
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        return { shown: [shown.left, shown.top, shown.width, shown.height],
+                 stage: [stage.left, stage.top, stage.width, stage.height],
+                 rendering: getComputedStyle(screen).imageRendering };
+      });
+      const [left, top, w, h] = box.shown;
+      const [stageLeft, stageTop, stageWidth, stageHeight] = box.stage;
+      const fills = Math.abs(w - stageWidth) < 1.5 || Math.abs(h - stageHeight) < 1.5;
+      const centred = Math.abs(left - stageLeft - (stageWidth - w) / 2) < 1.5 &&
+                      Math.abs(top - stageTop - (stageHeight - h) / 2) < 1.5;
+      check(Math.abs(w / h - 4 / 3) < 0.01 && fills && centred && box.rendering === 'pixelated',
+            `in a ${width} x ${height} window the picture is ${w.toFixed(0)} x ${h.toFixed(0)}, 4:3, ` +
+            `as large as fits, centred, ${box.rendering}`);
+    }
+    await page.setViewport({ width: 1024, height: 768 });
+
     // -- Idle: the waiting menu leaves the processor alone --
     const before = await page.metrics();
     await new Promise((resolve) => setTimeout(resolve, 3000));
