@@ -116,6 +116,20 @@ TEST_F(PermissionsTest, AFirstStartInAReadOnlyFolderEndsTheProgramAndCreatesNoth
     EXPECT_TRUE(dir.Names().empty());
 }
 
+TEST_F(PermissionsTest, AReadOnlyFileIsNotReplacedInAFolderThatCouldBeWritten) {
+    dir.Write("W.ZBR", "old\r\n");
+    ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), 0444), 0);
+    ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
+        TextFile file;
+        std::string said = CreateTextFile(file, "W.ZBR") ? "created" : "refused";
+        said += " | " + LastCreateFailureReason();
+        return said;
+    });
+    EXPECT_EQ(outcome.text, "refused | access denied");
+    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+}
+
 TEST_F(PermissionsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) {
     dir.Write("W.ZBR", "old\r\n");
     ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);

@@ -498,6 +498,12 @@ bool CreateTextFile(TextFile& file, const std::string& name) {
         errno = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
         return false;
     }
+    // A file its owner made read-only is refused, as DOS refuses one: the
+    // rename that commits a replacement would otherwise pass over its mode.
+    if (replacing && ::access(PathOf(entry).c_str(), W_OK) != 0) {
+        RememberCreateFailure(errno);
+        return false;
+    }
     if (entry.empty()) entry = name;
     std::string tempPath;
     int fd = CreateTempBeside(entry, tempPath);
