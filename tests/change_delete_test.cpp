@@ -417,6 +417,9 @@ TEST(DeleteDatabase, ACatalogueThatCannotBeReplacedKeepsAnErasableFile) {
     WriteThree(folder);
     ShareWithChild(folder, 01777);
     chown(folder.PathOf("TX54_6.ZBR").c_str(), 65534, 65534);
+    // The catalogue may be written, but in the sticky folder only its owner
+    // may rename over it: the replacement fails when it is committed.
+    chmod(folder.PathOf("CONTROL.ZBR").c_str(), 0666);
     const int code = ExitCodeAsUser([&] {
         ScriptRun run = RunProgram(folder.path(), std::string(kDelete) + "Down Enter \"Y\" Enter" + kLeave);
         return run.exitCode;
