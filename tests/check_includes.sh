@@ -28,6 +28,14 @@ check_tree() {
     echo "$hits"
     status=1
   fi
+  # Emscripten's headers belong to the browser host alone.
+  hits=$(sources "$include"'emscripten[_./a-zA-Z0-9]*[>"]' "$tree/src" |
+    grep -v "^$tree/src/hosts/web/" || true)
+  if [ -n "$hits" ]; then
+    echo "emscripten is included outside src/hosts/web:"
+    echo "$hits"
+    status=1
+  fi
   for folder in $program_folders; do
     [ -d "$tree/src/$folder" ] || continue
     hits=$(sources "$include"'(chrono|thread|fstream|filesystem)>' "$tree/src/$folder" || true)
@@ -61,11 +69,16 @@ expect_fault hosts/script/play.cpp '  #  include <SDL_timer.h>'
 expect_fault screen/balls.h '#include <chrono>'
 expect_fault database/data_files.cpp '#include <fstream>'
 expect_fault picks/quick_pick.cpp '# include <thread>'
+expect_fault platform/keyboard.cpp '#include <emscripten.h>'
+expect_fault hosts/sdl/sdl_host.cpp '#include <emscripten/html5.h>'
+# The last fault stands in src/shell, which the check of allowed includes removes.
 expect_fault shell/program.cpp '#include <filesystem>'
 rm -rf "$fixture/src/shell"
 mkdir -p "$fixture/src/platform"
 echo '#include <chrono>' > "$fixture/src/platform/clock.cpp"
 echo '#include <chrono>' > "$fixture/src/hosts/sdl/host.cpp"
+mkdir -p "$fixture/src/hosts/web"
+echo '#include <emscripten/html5.h>' > "$fixture/src/hosts/web/web_host.cpp"
 if ! check_tree "$fixture" >/dev/null; then
   echo "the include check flags includes that are allowed" >&2
   exit 2
