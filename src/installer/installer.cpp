@@ -1,16 +1,14 @@
 #include "installer/installer.h"
 
-#include <cstdio>
-
 #include "installer/batch_files.h"
 #include "installer/installer_screens.h"
 #include "platform/directories.h"
 #include "platform/graph.h"
-#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "screen/program_entry.h"
 
 namespace {
 
@@ -41,11 +39,6 @@ bool IsUsableDirectory(const std::string& directory, const std::string& startDir
     return false;
 }
 
-void ReportLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
 }  // namespace
 
 int RunInstaller() {
@@ -53,17 +46,10 @@ int RunInstaller() {
     ResetKeyboard();
     ResetSavedImageSlots();
     EnterWorkingDirectory();
-    try {
+    return RunToExitCode([] {
         AddBuiltInDrivers();
         return InstallerMain();
-    } catch (const RunErrorException& error) {
-        CloseGraph();
-        ReportLine(error.message);
-        return error.code;
-    } catch (const ProgramExit& exit) {
-        CloseGraph();
-        return exit.code;
-    }
+    });
 }
 
 int InstallerMain() {

@@ -1,15 +1,12 @@
 #include "shell/program.h"
 
-#include <cstdio>
-#include <string>
-
 #include "database/data_files.h"
 #include "platform/graph.h"
-#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "screen/program_entry.h"
 #include "shell/framing_screens.h"
 #include "shell/main_menu.h"
 
@@ -24,16 +21,11 @@ void ResetProgramState() {
     ResetCurrentDatabase();
 }
 
-void ReportLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
 }  // namespace
 
 int RunZanbora() {
     ResetProgramState();
-    try {
+    return RunToExitCode([] {
         AddBuiltInDrivers();
         StartGraphics();
         EnsureDataFiles();
@@ -44,12 +36,5 @@ int RunZanbora() {
         ExitScreen();
         CloseGraph();
         return 0;
-    } catch (const RunErrorException& error) {
-        CloseGraph();
-        ReportLine(error.message);
-        return error.code;
-    } catch (const ProgramExit& exit) {
-        CloseGraph();
-        return exit.code;
-    }
+    });
 }
