@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "draws/commands.h"
+#include "draws/number_stats.h"
+#include "draws/report_commands.h"
 #include "platform/text_file.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Works on Zanbora's data files: import, export, back-test and chart real drawings."};
+    CLI::App app{"Works on Zanbora's data files: import, export, back-test, chart and check real drawings."};
     app.require_subcommand(1);
     std::string folder = ".";
     app.add_option("--dir", folder, "the data folder (default: the current one)")
@@ -51,6 +54,22 @@ int main(int argc, char** argv) {
     chart->add_option("DATABASE", database, "the database file")->required();
     chart->add_option("OUT", png, "the PNG file to write")->required();
 
+    std::vector<int> ticketMain, ticketExtra;
+    bool csvOut = false;
+    CLI::App* check = app.add_subcommand("check", "Check a ticket against every drawing of a database.");
+    check->add_option("DATABASE", database, "the database file")->required();
+    check->add_option("NUMBERS", ticketMain, "the ticket's main numbers")->required();
+    check->add_option("--extra", ticketExtra, "the ticket's extra balls, as its powerball");
+    check->add_flag("--csv", csvOut, "print the classes as CSV");
+
+    int recent = kDefaultRecentDrawings;
+    CLI::App* stats = app.add_subcommand(
+        "stats", "How often and how long ago each number was drawn, and which are hot or cold.");
+    stats->add_option("DATABASE", database, "the database file")->required();
+    stats->add_option("--last", recent, "the recent drawings counted apart (default 50)")
+        ->check(CLI::PositiveNumber);
+    stats->add_flag("--csv", csvOut, "print the numbers as CSV");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -64,6 +83,8 @@ int main(int argc, char** argv) {
         if (*exportCommand) return ExportDrawings(database);
         if (*backtest) return BacktestDrawings(database, skipFirst, seed);
         if (*chart) return ChartDrawings(database, png);
+        if (*check) return CheckTicketCommand(database, ticketMain, ticketExtra, csvOut);
+        if (*stats) return NumberStatsCommand(database, recent, csvOut);
     } catch (const RunErrorException& error) {
         std::fprintf(stderr, "tzbr2-draws: %s\n", error.message.c_str());
         return kExitRefused;

@@ -1,0 +1,59 @@
+// How often and how long ago each number of each drum was drawn, and whether
+// its count in the latest drawings lies outside what chance gives. The
+// companion's stats command, its chart and the web page all use these.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draws/game_drums.h"
+#include "draws/ticket_check.h"
+
+constexpr int kDefaultRecentDrawings = 50;
+
+enum class Heat { WithinChance, Hot, Cold };
+
+struct NumberStat {
+    int number = 0;
+    int drawn = 0;
+    int last = -1;   // index of the latest drawing that holds it, -1 when none
+    int since = 0;   // drawings after that one; all of them when it never came up
+    int recent = 0;  // times drawn in the recent drawings
+    Heat heat = Heat::WithinChance;
+};
+
+struct DrumStats {
+    Drum drum;
+    std::vector<NumberStat> numbers;  // 1 to the drum's highest, in order
+    // What chance gives for one number in the recent drawings: the mean, and
+    // the counts from fewest to most that lie within it at the 1 % level.
+    double chanceRecent = 0;
+    int fewestWithinChance = 0, mostWithinChance = 0;
+};
+
+struct NumberStats {
+    int drawings = 0;
+    int recentDrawings = 0;  // the last N, or all when there are fewer
+    std::vector<DrumStats> drums;
+};
+
+// The counts over the history in date order; the recent drawings are the
+// last `recent` of it.
+NumberStats ComputeNumberStats(const GameDrums& drums, const std::vector<Drawing>& history, int recent);
+// The same over the drawn numbers of each drawing, by drum.
+NumberStats ComputeNumberStatsDrawn(const GameDrums& drums, const std::vector<DrawnBalls>& history, int recent);
+
+// The probability that a binomial count of n trials with chance p each is at
+// most k, and at least k. Exact, for the hot and cold marks.
+double BinomialAtMost(int n, double p, int k);
+double BinomialAtLeast(int n, double p, int k);
+
+// The report for people: per drum, the numbers drawn longest ago first.
+std::string StatsReport(const std::string& database, const DatabaseHeader& header,
+                        const std::vector<Drawing>& history, const NumberStats& stats);
+// drum,number,drawn,last_date,drawings_since,recent; drums in order, numbers
+// ascending.
+std::string StatsCsv(const std::vector<Drawing>& history, const NumberStats& stats);
+
+// What the stats command prints, or why the database was refused.
+CommandReport NumberStatsOf(const std::string& database, int recent, bool csv);
