@@ -121,8 +121,9 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNotReplacedInAFolderThatCouldBeWritten) {
     ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), 0444), 0);
     ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
         TextFile file;
-        std::string said = CreateTextFile(file, "W.ZBR") ? "created" : "refused";
-        said += " | " + LastCreateFailureReason();
+        Outcome created = CreateTextFile(file, "W.ZBR");
+        std::string said = created ? "created" : "refused";
+        said += " | " + created.reason;
         return said;
     });
     EXPECT_EQ(outcome.text, "refused | access denied");
@@ -135,14 +136,16 @@ TEST_F(PermissionsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) 
     ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
     ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
         TextFile file;
-        std::string said = CreateTextFile(file, "W.ZBR") ? "created" : "refused";
-        said += EraseTextFile("W.ZBR") ? " erased" : " kept";
-        said += " | " + ErrorLineOf([] { CannotCreateError("W.ZBR"); });
+        Outcome created = CreateTextFile(file, "W.ZBR");
+        Outcome erased = EraseTextFile("W.ZBR");
+        std::string said = created ? "created" : "refused";
+        said += erased ? " erased" : " kept (" + erased.reason + ")";
+        said += " | " + ErrorLineOf([&] { EndIfRefused(created); });
         return said;
     });
     chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(outcome.text,
-              "refused kept | 5 Runtime error 5: cannot create W.ZBR in " + dir.path() +
+              "refused kept (access denied) | 5 Runtime error 5: cannot create W.ZBR in " + dir.path() +
                   ": access denied");
     EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});

@@ -224,6 +224,98 @@ TEST_F(TextFileTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+// A whole-file replacement whose one file operation fails: the create is
+// refused in either mode; a failure after it is a refusal the caller keeps
+// going from, or the run-time error, as asked. The old file always stays.
+TEST_F(TextFileTest, AReplacementThatFailsIsRefusedOrEndsTheProgramAsAsked) {
+    const std::string created = "cannot create W.ZBR in " + dir.path() + ": input/output error";
+    const std::string written = "cannot write W.ZBR: input/output error";
+    struct Case {
+        int failingOperation;  // 1 create, 2 write, 3 flush, 4 sync, 5 close, 6 rename
+        OnWriteFailure mode;
+        int code;              // of the refusal; 0 when it ended the program
+        std::string report;    // the refusal's, or the run-time error's without "Runtime error N: "
+    };
+    const Case cases[] = {
+        {1, OnWriteFailure::Refuse, 101, created},    {1, OnWriteFailure::EndProgram, 101, created},
+        {2, OnWriteFailure::Refuse, 101, written},    {2, OnWriteFailure::EndProgram, 0, written},
+        {3, OnWriteFailure::Refuse, 101, written},    {5, OnWriteFailure::Refuse, 101, written},
+        {6, OnWriteFailure::Refuse, 101, written},    {6, OnWriteFailure::EndProgram, 0, written},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "operation " + std::to_string(c.failingOperation) +
+                                 (c.mode == OnWriteFailure::Refuse ? " refused" : " ends");
+        dir.Write("W.ZBR", "old\r\n");
+        SetFileFault({FileFaultKind::Fail, c.failingOperation});
+        Outcome outcome;
+        std::string error;
+        try {
+            outcome = ReplaceTextFile("W.ZBR", {"new", "lines"}, c.mode);
+        } catch (const RunErrorException& thrown) {
+            error = thrown.message;
+        }
+        SetFileFault({});
+        if (c.code == 0) {
+            EXPECT_EQ(error, "Runtime error 101: " + c.report) << what;
+        } else {
+            EXPECT_EQ(error, "") << what;
+            EXPECT_FALSE(outcome) << what;
+            EXPECT_EQ(outcome.code, c.code) << what;
+            EXPECT_EQ(outcome.reason, "input/output error") << what;
+            EXPECT_EQ(outcome.report, c.report) << what;
+        }
+        EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n") << what;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"}) << what;
+    }
+    Outcome done = ReplaceTextFile("W.ZBR", {"new", "lines"}, OnWriteFailure::Refuse);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(done.code, 0);
+    EXPECT_EQ(dir.Read("W.ZBR"), "new\r\nlines\r\n");
+}
+
+// Opening, reading whole and erasing say why they were refused, so a screen
+// can report it and go on.
+TEST_F(TextFileTest, OpeningReadingAndErasingGiveTheirRefusalsReasons) {
+    dir.Write("L.ZBR", "a long line\r\nb\x1A" "after the end");
+    dir.MakeFolder("SUB.ZBR");
+    struct Case {
+        std::string name;
+        int code;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"L.ZBR", 0, ""},
+        {"NONE.ZBR", kErrorFileNotFound, "file not found"},
+        {"../L.ZBR", kErrorFileNotFound, "file not found"},
+        {"SUB.ZBR", kErrorAccessDenied, "it is a folder"},
+    };
+    for (const Case& c : cases) {
+        TextFile file;
+        Outcome opened = OpenForReading(file, c.name);
+        EXPECT_EQ(opened.code, c.code) << c.name;
+        EXPECT_EQ(opened.reason, c.reason) << c.name;
+        std::vector<std::string> lines{"stale"};
+        Outcome read = ReadTextFileLines(c.name, lines, 6);
+        EXPECT_EQ(read.code, c.code) << c.name;
+        const std::vector<std::string> expected =
+            c.code == 0 ? std::vector<std::string>{"a long", "b"} : std::vector<std::string>{};
+        EXPECT_EQ(lines, expected) << c.name;
+    }
+    // A disk that fails half-way gives no lines at all rather than a part.
+    SetFileFault({FileFaultKind::Fail, 3});
+    std::vector<std::string> lines;
+    Outcome failed = ReadTextFileLines("L.ZBR", lines, 255);
+    SetFileFault({});
+    EXPECT_EQ(failed.code, kErrorDiskRead);
+    EXPECT_EQ(failed.report, "cannot read L.ZBR");
+    EXPECT_TRUE(lines.empty());
+
+    EXPECT_EQ(EraseTextFile("NONE.ZBR").code, kErrorFileNotFound);
+    EXPECT_EQ(EraseTextFile("SUB.ZBR").code, kErrorFileNotFound) << "a folder is never erased as a file";
+    EXPECT_TRUE(EraseTextFile("l.zbr"));
+    EXPECT_FALSE(dir.Exists("L.ZBR"));
+}
+
 TEST_F(TextFileTest, NothingCanBeCreatedInAFolderThatDoesNotExist) {
     SetWorkingDirectory(dir.PathOf("missing"));
     TextFile file;
@@ -364,10 +456,13 @@ TEST_F(TextFileTest, AnEntryThatIsNoFileIsAnErrorNeverMissing) {
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"PIPE.ZBR", "SUB.ZBR"}));
 
     TextFile file;
-    EXPECT_FALSE(CreateTextFile(file, "PIPE.ZBR"));
+    Outcome created = CreateTextFile(file, "PIPE.ZBR");
+    EXPECT_FALSE(created);
+    EXPECT_EQ(created.code, kErrorAccessDenied);
+    EXPECT_EQ(created.reason, "it is a FIFO, not a file");
     std::string message;
     try {
-        CannotCreateError("PIPE.ZBR");
+        EndIfRefused(created);
     } catch (const RunErrorException& error) {
         message = error.message;
     }

@@ -18,10 +18,6 @@ std::vector<std::string> ReadCatalogue() {
     return entries;
 }
 
-bool WriteCatalogue(const std::vector<std::string>& entries) {
-    TextFile file;
-    if (!CreateTextFile(file, kCatalogueFileName)) return false;
-    for (const std::string& entry : entries) WriteTextLine(file, entry);
-    CloseTextFile(file);
-    return true;
+Outcome WriteCatalogue(const std::vector<std::string>& entries) {
+    return ReplaceTextFile(kCatalogueFileName, entries);
 }

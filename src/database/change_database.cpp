@@ -16,13 +16,7 @@ constexpr const char* kChangeTitle = "Change Current Database File";
 // refused here like a missing one, so the choice never ends the program.
 bool DatabaseOpens(const std::string& fileName) {
     TextFile file;
-    try {
-        if (!OpenTextFile(file, fileName)) return false;
-    } catch (const RunErrorException&) {
-        return false;
-    }
-    CloseTextFile(file);
-    return true;
+    return static_cast<bool>(OpenForReading(file, fileName));
 }
 
 }  // namespace

@@ -170,15 +170,14 @@ bool ConfirmMakeCurrent(const std::string& lotteryName) {
 }
 
 // The user must not believe a database exists, or is listed, when it is not.
-void ReportNotCreated(const std::string& fileName) {
-    ShowMessageScreen(kWizardTitle, {fileName + " cannot be created",
-                                     "(" + LastCreateFailureReason() + ")"});
+void ReportNotCreated(const std::string& fileName, const Outcome& refused) {
+    ShowMessageScreen(kWizardTitle, {fileName + " cannot be created", "(" + refused.reason + ")"});
 }
 
-void ReportNotListed(const std::string& fileName) {
+void ReportNotListed(const std::string& fileName, const Outcome& refused) {
     ShowMessageScreen(kWizardTitle,
                       {fileName + " cannot be added to " + kCatalogueFileName,
-                       "(" + std::string(kCatalogueFileName) + ": " + LastCreateFailureReason() + ")"});
+                       "(" + std::string(kCatalogueFileName) + ": " + refused.reason + ")"});
 }
 
 // The user asked for the new database to be current; the menu would name the
@@ -197,8 +196,8 @@ void ReloadCurrentNames() {
 bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName) {
     const std::string odds =
         ComputeOdds(TextToInt(answers.ballsText), TextToInt(answers.highestText), answers.hasPowerball);
-    if (!WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds))) {
-        ReportNotCreated(fileName);
+    if (Outcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
+        ReportNotCreated(fileName, written);
         return false;
     }
     // Listed by whether the catalogue names it, not by whether a file was
@@ -206,11 +205,13 @@ bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName
     // that could not be written) would otherwise never be offered, and a
     // line left by a file removed outside the program is not doubled.
     if (CatalogueLists(fileName)) return true;
-    if (AppendToCatalogue(fileName)) {
-        SortCatalogue();
-    } else {
-        ReportNotListed(fileName);
+    if (Outcome listed = AppendToCatalogue(fileName); !listed) {
+        ReportNotListed(fileName, listed);
+        return true;
     }
+    // The new line is in by now: a sorted catalogue that cannot be created
+    // leaves it whole, only unsorted, and the database is listed.
+    SortCatalogue();
     return true;
 }
 

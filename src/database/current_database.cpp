@@ -9,14 +9,12 @@ constexpr int kSettingsLineLimit = 255;
 
 }  // namespace
 
-bool MakeDatabaseCurrent(const std::string& fileName) {
-    TextFile settings;
-    if (!CreateTextFile(settings, kSettingsFileName)) return false;
-    WriteTextLine(settings, fileName);
-    CloseTextFile(settings);
+Outcome MakeDatabaseCurrent(const std::string& fileName) {
+    Outcome written = ReplaceTextFile(kSettingsFileName, {fileName});
+    if (!written) return written;
     EnsureDataFiles();
     LoadCurrentLottery();
-    return true;
+    return written;
 }
 
 bool ReadSettingsLine(std::string& fileName) {

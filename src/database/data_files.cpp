@@ -24,23 +24,11 @@ bool IsPowerballMarker(const std::string& firstLine) {
     return firstLine.size() < 2;
 }
 
-// Writes a whole file through a safe replace. A file that cannot be created
-// is skipped; a failure while writing is a run-time error.
-void WriteWholeFile(const std::string& name, const std::vector<std::string>& lines) {
-    TextFile file;
-    if (!CreateTextFile(file, name)) return;
-    for (const std::string& line : lines) WriteTextLine(file, line);
-    CloseTextFile(file);
-}
-
 // Writes one file of the first start. Unlike later writes, one that cannot
-// be created ends the program: going on would mark the set-up as done with a
+// be written ends the program: going on would mark the set-up as done with a
 // file missing, and no later start would make it again.
 void WriteSetUpFile(const std::string& name, const std::string& bytes) {
-    TextFile file;
-    if (!CreateTextFile(file, name)) CannotCreateError(name);
-    WriteTextBytes(file, bytes);
-    CloseTextFile(file);
+    EndIfRefused(ReplaceTextFileBytes(name, bytes));
 }
 
 std::string DosLines(const std::vector<std::string>& lines) {
@@ -182,12 +170,12 @@ DatabaseHeader ReadDatabaseHeader(TextFile& file) {
 
 // Every entry is kept, however many there are: the file is rewritten from
 // what was read, so an entry left out here would be lost from the catalogue.
-void SortCatalogue() {
-    TextFile file;
-    if (!OpenTextFile(file, kCatalogueFileName)) return;
+Outcome SortCatalogue(OnWriteFailure onWriteFailure) {
     std::vector<std::string> entries;
-    while (!AtEndOfFile(file)) entries.push_back(ReadTextLine(file, kCatalogueLineLimit));
-    CloseTextFile(file);
+    Outcome read = ReadTextFileLines(kCatalogueFileName, entries, kCatalogueLineLimit);
+    if (read.code == kErrorFileNotFound) return Outcome{};
+    if (onWriteFailure == OnWriteFailure::EndProgram) EndIfRefused(read);
+    if (!read) return read;
     ExchangeSort(entries);
-    WriteWholeFile(kCatalogueFileName, entries);
+    return ReplaceTextFile(kCatalogueFileName, entries, onWriteFailure);
 }

@@ -30,4 +30,8 @@ void ResetCurrentDatabase();
 void EnsureDataFiles();
 void LoadCurrentLottery();
 DatabaseHeader ReadDatabaseHeader(TextFile& file);
-void SortCatalogue();
+// Sorts CONTROL.ZBR by state (its first two characters), in place; done when
+// there is none, refused with the old catalogue as it was. A catalogue that
+// cannot be read, or whose replacement fails while it is written, is a
+// run-time error unless the caller takes write failures as refusals.
+Outcome SortCatalogue(OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);

@@ -8,11 +8,7 @@ std::string ReadLotteryName(const std::string& fileName, int maxChars) {
     // (a folder, no permission) shows without a name, as a missing one does,
     // rather than ending the program each time the list is opened; opening
     // it for use still reports it.
-    try {
-        if (!OpenTextFile(file, fileName)) return "";
-    } catch (const RunErrorException&) {
-        return "";
-    }
+    if (!OpenForReading(file, fileName)) return "";
     // The marker test needs only the first two characters, so the first
     // line may be cut to the caller's limit before it is looked at.
     std::string name = ReadTextLine(file, maxChars);

@@ -57,12 +57,8 @@ std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const s
     return lines;
 }
 
-bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines) {
-    TextFile file;
-    if (!CreateTextFile(file, fileName)) return false;
-    for (const std::string& line : lines) WriteTextLine(file, line);
-    CloseTextFile(file);
-    return true;
+Outcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines) {
+    return ReplaceTextFile(fileName, lines);
 }
 
 bool CatalogueLists(const std::string& fileName) {
@@ -79,23 +75,19 @@ bool CatalogueLists(const std::string& fileName) {
     return listed;
 }
 
-bool AppendToCatalogue(const std::string& fileName) {
+Outcome AppendToCatalogue(const std::string& fileName) {
     std::vector<std::string> entries;
     if (TextFileExists(kCatalogueFileName)) {
         // A catalogue that refuses appending (read-only) is left as it is,
         // even though a replacement beside it could be made.
         TextFile probe;
-        if (!AppendTextFile(probe, kCatalogueFileName)) return false;
+        Outcome appendable = AppendTextFile(probe, kCatalogueFileName);
+        if (!appendable) return appendable;
         CloseTextFile(probe);
-        TextFile old;
-        if (!OpenTextFile(old, kCatalogueFileName)) return false;
-        while (!AtEndOfFile(old)) entries.push_back(ReadTextLine(old, kWholeLine));
-        CloseTextFile(old);
+        // A catalogue that lets itself be appended to but not read is a fault
+        // of the disk, as for any file being read.
+        EndIfRefused(ReadTextFileLines(kCatalogueFileName, entries, kWholeLine));
     }
     entries.push_back(fileName);
-    TextFile file;
-    if (!CreateTextFile(file, kCatalogueFileName)) return false;
-    for (const std::string& entry : entries) WriteTextLine(file, entry);
-    CloseTextFile(file);
-    return true;
+    return ReplaceTextFile(kCatalogueFileName, entries);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/outcome.h"
+
 // The answers as typed; the wizard has accepted each of them.
 struct LotteryAnswers {
     std::string lotteryName;
@@ -33,9 +35,10 @@ std::string TemplateLine(int ballCount, bool hasPowerball);
 // balls and highest texts, the state, the odds, the template line.
 std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const std::string& oddsText);
 
-// Writes the file by safe replace. False when it cannot be created, with the
-// reason left for LastCreateFailureReason; the old file, if any, is then as it was.
-bool WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
+// Writes the file by safe replace. Refused, with the reason, when it cannot
+// be created; the old file, if any, is then as it was. A write that fails
+// after that is a run-time error.
+Outcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
 
 // True when a line of the catalogue names the file, in whatever letters;
 // false without a catalogue, or when it is not a plain file.
@@ -44,6 +47,6 @@ bool CatalogueLists(const std::string& fileName);
 // Adds the name as the catalogue's new last line, creating the catalogue when
 // there is none. The catalogue is replaced whole, so it is always either the
 // old one or the new one, and a last line that lacked its line end cannot
-// swallow the new entry. False, with the catalogue unchanged and the reason
-// left for LastCreateFailureReason, when it cannot be opened for appending or replaced.
-bool AppendToCatalogue(const std::string& fileName);
+// swallow the new entry. Refused, with the catalogue unchanged and the
+// reason, when it cannot be opened for appending or replaced.
+Outcome AppendToCatalogue(const std::string& fileName);

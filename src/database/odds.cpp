@@ -1,6 +1,5 @@
 #include "database/odds.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,9 +63,8 @@ BigNumber Combinations(int highest, int balls) {
     return product;
 }
 
-[[noreturn]] void ScratchFileNotErased() {
-    int code = errno == ENOENT ? kErrorFileNotFound : kErrorAccessDenied;
-    RunError(code, std::string("cannot erase ") + kScratchFileName);
+[[noreturn]] void ScratchFileNotErased(const Outcome& refused) {
+    RunError(refused.code, std::string("cannot erase ") + kScratchFileName);
 }
 
 }  // namespace
@@ -103,6 +101,6 @@ std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball) {
     if (!OpenTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
     std::string digits = ReadTextLine(scratch, kScratchLineLimit);
     CloseTextFile(scratch);
-    if (!EraseTextFile(kScratchFileName)) ScratchFileNotErased();
+    if (Outcome erased = EraseTextFile(kScratchFileName); !erased) ScratchFileNotErased(erased);
     return WithThousandsCommas(digits);
 }

@@ -101,20 +101,20 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
     }
     const std::string odds =
         ComputeOdds(TextToInt(request.balls), TextToInt(request.highest), request.powerball);
-    if (!WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds))) {
-        Refuse(fileName + " cannot be created (" + LastCreateFailureReason() + ")");
+    if (Outcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
+        Refuse(fileName + " cannot be created (" + written.reason + ")");
         return kExitRefused;
     }
     // Listed by whether the catalogue names it, not by whether a file was
     // there: a replaced database keeps its one line, and one left unlisted
     // earlier gets its line now.
     if (!CatalogueLists(fileName)) {
-        if (!AppendToCatalogue(fileName)) {
+        if (Outcome listed = AppendToCatalogue(fileName); !listed) {
             Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
-                   LastCreateFailureReason() + ")");
+                   listed.reason + ")");
             return kExitRefused;
         }
-        SortCatalogue();
+        SortCatalogue();  // refused, it leaves the catalogue whole, only unsorted
     }
     std::printf("%s %s: %s, %s balls up to %s%s, odds 1 : %s\n", existed ? "replaced" : "created",
                 fileName.c_str(), request.name.c_str(), request.balls.c_str(), request.highest.c_str(),

@@ -60,13 +60,13 @@ void ReplaceField(std::string& line, int column, const std::string& field,
     line = (line.substr(0, start) + field + rest).substr(0, kEditorLineLength);
 }
 
-void WriteHeader(TextFile& file, const DatabaseHeader& header) {
-    if (header.hasPowerball) WriteTextLine(file, "$");
-    WriteTextLine(file, header.lotteryName);
-    WriteTextLine(file, IntToText(header.ballCount));
-    WriteTextLine(file, IntToText(header.highestNumber));
-    WriteTextLine(file, header.state);
-    WriteTextLine(file, header.oddsText);
+void AddHeaderLines(std::vector<std::string>& lines, const DatabaseHeader& header) {
+    if (header.hasPowerball) lines.push_back("$");
+    lines.push_back(header.lotteryName);
+    lines.push_back(IntToText(header.ballCount));
+    lines.push_back(IntToText(header.highestNumber));
+    lines.push_back(header.state);
+    lines.push_back(header.oddsText);
 }
 
 // Writes the header and the lines that keep decides on, by safe replace. A
@@ -74,18 +74,12 @@ void WriteHeader(TextFile& file, const DatabaseHeader& header) {
 // cannot create it: the replacement is dropped and the old file stays.
 template <typename Keep>
 bool WriteDatabase(const EditorData& data, Keep keep) {
-    TextFile file;
-    try {
-        if (!CreateTextFile(file, data.fileName)) return false;
-        WriteHeader(file, data.header);
-        for (int slot = 1; slot <= data.lineCount; ++slot) {
-            if (keep(slot)) WriteTextLine(file, Slot(data, slot));
-        }
-        CloseTextFile(file);
-    } catch (const RunErrorException&) {
-        return false;
+    std::vector<std::string> lines;
+    AddHeaderLines(lines, data.header);
+    for (int slot = 1; slot <= data.lineCount; ++slot) {
+        if (keep(slot)) lines.push_back(Slot(data, slot));
     }
-    return true;
+    return static_cast<bool>(ReplaceTextFile(data.fileName, lines, OnWriteFailure::Refuse));
 }
 
 // One neighbour-exchange sort of the lines before the template line by a key
@@ -146,13 +140,8 @@ LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
     data = EditorData{};
     data.fileName = fileName;
     TextFile file;
-    bool opened = false;
-    try {
-        opened = OpenTextFile(file, fileName);
-    } catch (const RunErrorException&) {
-        opened = false;  // a file that exists but refuses to open is not edited either
-    }
-    if (!opened) return LoadOutcome::CannotOpen;
+    // A file that exists but refuses to open is not edited either.
+    if (!OpenForReading(file, fileName)) return LoadOutcome::CannotOpen;
     data.header = ReadDatabaseHeader(file);
     if (data.header.ballCount < kFewestBalls || data.header.ballCount > kMostBalls) {
         return LoadOutcome::BadBallCount;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct TextFileState {
     std::string tempPath;    // a replacement being written, until it is committed
     int linesRead = 0;       // lines handed out so far, to name them in reports
     bool endSeen = false;    // Ctrl-Z or the physical end was met
+    bool readFailed = false; // the disk refused a read; what follows reads as the end
 
     ~TextFileState();
 };
@@ -45,10 +47,6 @@ std::string workingDirectory = ".";
 // Replacements being written by this process, whose temporary files must not
 // be taken for leftovers.
 int openReplacements = 0;
-
-// The last create or append that failed: its error code and reason.
-int lastCreateCode = 0;
-std::string lastCreateReason;
 
 // The fault a test asked for, and the operations counted since.
 FileFault fault;
@@ -117,20 +115,23 @@ std::string KindOf(mode_t mode) {
     return "it is not a plain file";
 }
 
-void RememberCreateFailure(int code, const std::string& reason) {
-    lastCreateCode = code;
-    lastCreateReason = reason;
-}
-
-// Leaves errno as it was, for callers that go by it.
-void RememberCreateFailure(int error) {
-    Reason reason = ReasonOf(error, kErrorDiskWrite);
-    RememberCreateFailure(reason.code, reason.text);
-    errno = error;
-}
-
 std::string PathOf(const std::string& entry) {
     return workingDirectory + "/" + entry;
+}
+
+// A create or append refused: the error line names the file and the folder.
+Outcome CreateRefusal(const std::string& name, int code, const std::string& reason) {
+    return Refused(code, reason,
+                   "cannot create " + ShownName(name) + " in " + ShownName(workingDirectory) + ": " + reason);
+}
+
+Outcome CreateRefusal(const std::string& name, int error) {
+    Reason reason = ReasonOf(error, kErrorDiskWrite);
+    return CreateRefusal(name, reason.code, reason.text);
+}
+
+Outcome ReadRefusal(const std::string& name) {
+    return Refused(kErrorDiskRead, "the disk cannot be read", "cannot read " + ShownName(name));
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -163,14 +164,13 @@ std::string ReportName(const TextFile& file) {
     return file.state ? ShownName(file.state->name) : std::string("a closed file");
 }
 
-// Reads one character, treating Ctrl-Z as the end of the file. EOF at the end.
+// Reads one character, treating Ctrl-Z as the end of the file. EOF at the
+// end, and after a failed read, which readFailed records.
 int NextChar(TextFileState& state) {
     if (state.endSeen) return EOF;
     int c = std::getc(state.stream);
     if (c == EOF) {
-        if (std::ferror(state.stream)) {
-            RunError(kErrorDiskRead, "cannot read " + ShownName(state.name));
-        }
+        if (std::ferror(state.stream)) state.readFailed = true;
         state.endSeen = true;
         return EOF;
     }
@@ -183,8 +183,12 @@ int NextChar(TextFileState& state) {
 
 // Reads the rest of the current line, all of it, and its line end.
 std::string ReadWholeLine(TextFileState& state) {
-    if (Injected(FileOp::Read)) RunError(kErrorDiskRead, "cannot read " + ShownName(state.name));
     std::string line;
+    if (Injected(FileOp::Read)) {
+        state.readFailed = true;
+        state.endSeen = true;
+        return line;
+    }
     for (;;) {
         int c = NextChar(state);
         if (c == EOF || c == '\n') break;
@@ -197,6 +201,10 @@ std::string ReadWholeLine(TextFileState& state) {
     }
     ++state.linesRead;
     return line;
+}
+
+void EndIfReadFailed(const TextFileState& state) {
+    if (state.readFailed) EndIfRefused(ReadRefusal(state.name));
 }
 
 TextFileState& ReadableState(TextFile& file) {
@@ -213,23 +221,24 @@ TextFileState& WritableState(TextFile& file) {
     return *file.state;
 }
 
-// Ends a write that failed: the stream and any replacement are dropped (the
-// old file stays as it was) and the program gets its run-time error.
-[[noreturn]] void FailWrite(TextFile& file) {
+// A write that failed: the stream and any replacement are dropped (the old
+// file stays as it was), and the refusal says why.
+Outcome FailWrite(TextFile& file) {
     int error = errno;
     std::string name = ReportName(file);
     file.state.reset();
-    std::string why = error == 0 ? std::string() : ": " + ReasonOf(error, kErrorDiskWrite).text;
-    RunError(kErrorDiskWrite, "cannot write " + name + why);
+    std::string reason = error == 0 ? std::string("the disk refused the write") : ReasonOf(error, kErrorDiskWrite).text;
+    std::string why = error == 0 ? std::string() : ": " + reason;
+    return Refused(kErrorDiskWrite, reason, "cannot write " + name + why);
 }
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Blanks, an optional sign, digits, blanks; false for anything else or a
-// value outside 16 bits.
-bool ParseIntegerLine(const std::string& line, int& value) {
+}  // namespace
+
+bool IntegerLineValue(const std::string& line, int& value) {
     std::size_t at = 0;
     while (at < line.size() && IsBlank(line[at])) ++at;
     bool negative = false;
@@ -252,6 +261,8 @@ bool ParseIntegerLine(const std::string& line, int& value) {
     value = static_cast<int>(signedValue);
     return true;
 }
+
+namespace {
 
 // A fresh file beside the target, created exclusively so two writers never
 // share one; its name is returned in tempPath. -1 when none can be made.
@@ -292,7 +303,7 @@ bool FinishWriting(std::FILE* stream) {
     return written;
 }
 
-void CommitReplacement(TextFile& file) {
+Outcome CommitReplacement(TextFile& file) {
     TextFileState& state = *file.state;
     std::FILE* stream = state.stream;
     state.stream = nullptr;
@@ -300,53 +311,84 @@ void CommitReplacement(TextFile& file) {
     bool written = FinishWriting(stream);
     if (!written || Injected(FileOp::Rename) ||
         ::rename(state.tempPath.c_str(), state.path.c_str()) != 0) {
-        FailWrite(file);
+        return FailWrite(file);
     }
     state.tempPath.clear();
     SyncWorkingDirectory();
+    return Outcome{};
 }
 
-void CloseAppended(TextFile& file) {
+Outcome CloseAppended(TextFile& file) {
     std::FILE* stream = file.state->stream;
     file.state->stream = nullptr;
     errno = 0;
-    if (!FinishWriting(stream)) FailWrite(file);
+    if (!FinishWriting(stream)) return FailWrite(file);
+    return Outcome{};
 }
 
-// Opens an existing entry of the working folder for reading. nullptr when it
-// has vanished (or is a link to nothing, which holds no data to lose); any
-// other failure is the run-time error that names the file.
-std::FILE* OpenExisting(const std::string& name, const std::string& path) {
+// Closes the file; for a written one this commits it, and a refusal says
+// why it could not be.
+Outcome Close(TextFile& file) {
+    Outcome outcome;
+    if (file.state && file.state->stream) {
+        switch (file.state->mode) {
+            case TextFileMode::Reading: break;
+            case TextFileMode::Replacing: outcome = CommitReplacement(file); break;
+            case TextFileMode::Appending: outcome = CloseAppended(file); break;
+        }
+    }
+    file.state.reset();
+    return outcome;
+}
+
+Outcome WriteBytes(TextFile& file, const std::string& bytes) {
+    TextFileState& state = WritableState(file);
+    errno = 0;
+    bool written = !Injected(FileOp::Write) &&
+                   std::fwrite(bytes.data(), 1, bytes.size(), state.stream) == bytes.size();
+    if (!written) return FailWrite(file);
+    return Outcome{};
+}
+
+Outcome NotFound(const std::string& name) {
+    return Refused(kErrorFileNotFound, "file not found", "file not found: " + ShownName(name));
+}
+
+// Opens an existing entry of the working folder for reading. A file that has
+// vanished (or is a link to nothing, which holds no data to lose) is refused
+// as not found; any other refusal names the file and why it cannot be read.
+Outcome OpenExisting(const std::string& name, const std::string& path, std::FILE*& stream) {
+    stream = nullptr;
     auto refuse = [&](int code, const std::string& why) {
-        RunError(code, "cannot open " + ShownName(name) + ": " + why);
+        return Refused(code, why, "cannot open " + ShownName(name) + ": " + why);
     };
     struct stat info;
     // Checked before the open as well, so a device is never opened at all.
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        refuse(kErrorAccessDenied, KindOf(info.st_mode));
+        return refuse(kErrorAccessDenied, KindOf(info.st_mode));
     }
-    if (Injected(FileOp::Open)) refuse(kErrorAccessDenied, ReasonOf(errno, kErrorAccessDenied).text);
+    if (Injected(FileOp::Open)) return refuse(kErrorAccessDenied, ReasonOf(errno, kErrorAccessDenied).text);
     // Without O_NONBLOCK a FIFO put there after the check would block here.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return nullptr;
+        if (errno == ENOENT) return NotFound(name);
         Reason reason = ReasonOf(errno, kErrorAccessDenied);
         if (errno == ENOTDIR || errno == ELOOP) reason = {kErrorPathNotFound, "path not found"};
-        refuse(reason.code, reason.text);
+        return refuse(reason.code, reason.text);
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         std::string why = KindOf(info.st_mode);
         ::close(fd);
-        refuse(kErrorAccessDenied, why);
+        return refuse(kErrorAccessDenied, why);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* stream = ::fdopen(fd, "rb");
+    stream = ::fdopen(fd, "rb");
     if (!stream) {
         Reason reason = ReasonOf(errno, kErrorAccessDenied);
         ::close(fd);
-        refuse(reason.code, reason.text);
+        return refuse(reason.code, reason.text);
     }
-    return stream;
+    return Outcome{};
 }
 
 // The process id in a temporary file's name ".TARGET.PID.N.tmp", or 0 when
@@ -428,6 +470,10 @@ void RunError(int code, const std::string& what) {
     throw RunErrorException{code, "Runtime error " + std::to_string(code) + ": " + what};
 }
 
+void EndIfRefused(const Outcome& outcome) {
+    if (!outcome) RunError(outcome.code, outcome.report);
+}
+
 void SetWorkingDirectory(const std::string& folder) {
     workingDirectory = folder.empty() ? std::string(".") : folder;
 }
@@ -444,14 +490,22 @@ bool IsBareFileName(const std::string& name) {
     return true;
 }
 
-bool OpenTextFile(TextFile& file, const std::string& name) {
+Outcome OpenForReading(TextFile& file, const std::string& name) {
     file.state.reset();
-    if (!IsBareFileName(name)) return false;
+    if (!IsBareFileName(name)) return NotFound(name);
     std::string entry = FindEntry(name);
-    if (entry.empty()) return false;
-    std::FILE* stream = OpenExisting(name, PathOf(entry));
-    if (!stream) return false;
+    if (entry.empty()) return NotFound(name);
+    std::FILE* stream = nullptr;
+    Outcome opened = OpenExisting(name, PathOf(entry), stream);
+    if (!opened) return opened;
     Attach(file, TextFileMode::Reading, stream, name, PathOf(entry));
+    return opened;
+}
+
+bool OpenTextFile(TextFile& file, const std::string& name) {
+    Outcome opened = OpenForReading(file, name);
+    if (opened.code == kErrorFileNotFound) return false;
+    EndIfRefused(opened);
     return true;
 }
 
@@ -460,19 +514,41 @@ bool ReadTextFileBytes(const std::string& name, std::string& bytes) {
     TextFile file;
     if (!OpenTextFile(file, name)) return false;
     TextFileState& state = *file.state;
-    if (Injected(FileOp::Read)) RunError(kErrorDiskRead, "cannot read " + ShownName(name));
+    if (Injected(FileOp::Read)) EndIfRefused(ReadRefusal(name));
     char buffer[4096];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, state.stream)) > 0) bytes.append(buffer, got);
-    if (std::ferror(state.stream)) RunError(kErrorDiskRead, "cannot read " + ShownName(name));
+    if (std::ferror(state.stream)) EndIfRefused(ReadRefusal(name));
     CloseTextFile(file);
     return true;
+}
+
+Outcome ReadTextFileLines(const std::string& name, std::vector<std::string>& lines, int maxChars) {
+    lines.clear();
+    TextFile file;
+    Outcome opened = OpenForReading(file, name);
+    if (!opened) return opened;
+    TextFileState& state = *file.state;
+    for (;;) {
+        int c = NextChar(state);
+        if (c == EOF) break;
+        std::ungetc(c, state.stream);
+        std::string line = ReadWholeLine(state);
+        if (state.readFailed) break;
+        if (line.size() > static_cast<std::size_t>(std::max(maxChars, 0))) line.resize(std::max(maxChars, 0));
+        lines.push_back(line);
+    }
+    if (state.readFailed) {
+        lines.clear();
+        return ReadRefusal(name);
+    }
+    return Close(file);
 }
 
 void RewindTextFile(TextFile& file) {
     TextFileState& state = ReadableState(file);
     if (std::fseek(state.stream, 0, SEEK_SET) != 0) {
-        RunError(kErrorDiskRead, "cannot read " + state.name);
+        EndIfRefused(ReadRefusal(state.name));
     }
     std::clearerr(state.stream);
     state.linesRead = 0;
@@ -482,35 +558,22 @@ void RewindTextFile(TextFile& file) {
 // The new contents go to a temporary file beside the target and replace it
 // only when the file is closed, so a failure or an exit in between never
 // leaves a database half-written.
-bool CreateTextFile(TextFile& file, const std::string& name) {
+Outcome CreateTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
-    if (!IsBareFileName(name)) {
-        RememberCreateFailure(kErrorPathNotFound, "not a bare file name");
-        errno = ENOENT;
-        return false;
-    }
+    if (!IsBareFileName(name)) return CreateRefusal(name, kErrorPathNotFound, "not a bare file name");
     std::string entry = FindEntry(name);
     struct stat existing;
     bool replacing = !entry.empty() && ::stat(PathOf(entry).c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode)) {
-        RememberCreateFailure(kErrorAccessDenied, KindOf(existing.st_mode));
-        // Callers that word their own report go by errno.
-        errno = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
-        return false;
+        return CreateRefusal(name, kErrorAccessDenied, KindOf(existing.st_mode));
     }
     // A file its owner made read-only is refused, as DOS refuses one: the
     // rename that commits a replacement would otherwise pass over its mode.
-    if (replacing && ::access(PathOf(entry).c_str(), W_OK) != 0) {
-        RememberCreateFailure(errno);
-        return false;
-    }
+    if (replacing && ::access(PathOf(entry).c_str(), W_OK) != 0) return CreateRefusal(name, errno);
     if (entry.empty()) entry = name;
     std::string tempPath;
     int fd = CreateTempBeside(entry, tempPath);
-    if (fd < 0) {
-        RememberCreateFailure(errno);
-        return false;
-    }
+    if (fd < 0) return CreateRefusal(name, errno);
     // The replacement keeps the permissions of the file it replaces.
     if (replacing) ::fchmod(fd, existing.st_mode & 07777);
     std::FILE* stream = ::fdopen(fd, "wb");
@@ -518,65 +581,54 @@ bool CreateTextFile(TextFile& file, const std::string& name) {
         int error = errno;
         ::close(fd);
         ::unlink(tempPath.c_str());
-        RememberCreateFailure(error);
-        return false;
+        return CreateRefusal(name, error);
     }
     Attach(file, TextFileMode::Replacing, stream, name, PathOf(entry));
     file.state->tempPath = tempPath;
     ++openReplacements;
-    return true;
+    return Outcome{};
 }
 
-bool AppendTextFile(TextFile& file, const std::string& name) {
+Outcome AppendTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
-    if (!IsBareFileName(name)) {
-        RememberCreateFailure(kErrorPathNotFound, "not a bare file name");
-        errno = ENOENT;
-        return false;
-    }
+    if (!IsBareFileName(name)) return CreateRefusal(name, kErrorPathNotFound, "not a bare file name");
     std::string entry = FindEntry(name);
     if (entry.empty()) entry = name;
     struct stat existing;
     if (::stat(PathOf(entry).c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        RememberCreateFailure(kErrorAccessDenied, KindOf(existing.st_mode));
-        // Callers that word their own report go by errno.
-        errno = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
-        return false;
+        return CreateRefusal(name, kErrorAccessDenied, KindOf(existing.st_mode));
     }
     std::FILE* stream = Injected(FileOp::Open) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
-    if (!stream) {
-        RememberCreateFailure(errno);
-        return false;
-    }
+    if (!stream) return CreateRefusal(name, errno);
     Attach(file, TextFileMode::Appending, stream, name, PathOf(entry));
-    return true;
+    return Outcome{};
 }
 
-void CannotCreateError(const std::string& name) {
-    RunError(lastCreateCode == 0 ? kErrorDiskWrite : lastCreateCode,
-             "cannot create " + ShownName(name) + " in " + ShownName(workingDirectory) + ": " +
-                 (lastCreateReason.empty() ? std::string("unknown reason") : lastCreateReason));
+Outcome ReplaceTextFileBytes(const std::string& name, const std::string& bytes, OnWriteFailure onWriteFailure) {
+    TextFile file;
+    Outcome created = CreateTextFile(file, name);
+    if (!created) return created;
+    Outcome written = WriteBytes(file, bytes);
+    if (written) written = Close(file);
+    if (onWriteFailure == OnWriteFailure::EndProgram) EndIfRefused(written);
+    return written;
 }
 
-std::string LastCreateFailureReason() {
-    return lastCreateReason.empty() ? std::string("unknown reason") : lastCreateReason;
+Outcome ReplaceTextFile(const std::string& name, const std::vector<std::string>& lines,
+                        OnWriteFailure onWriteFailure) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return ReplaceTextFileBytes(name, bytes, onWriteFailure);
 }
 
 void CloseTextFile(TextFile& file) {
-    if (!file.state || !file.state->stream) {
-        file.state.reset();
-        return;
-    }
-    switch (file.state->mode) {
-        case TextFileMode::Reading: break;
-        case TextFileMode::Replacing: CommitReplacement(file); break;
-        case TextFileMode::Appending: CloseAppended(file); break;
-    }
-    file.state.reset();
+    EndIfRefused(Close(file));
 }
 
 std::string ReadTextLine(TextFile& file, int maxChars) {
-    std::string line = ReadWholeLine(ReadableState(file));
+    TextFileState& state = ReadableState(file);
+    std::string line = ReadWholeLine(state);
+    EndIfReadFailed(state);
     if (maxChars < 0) maxChars = 0;
     if (line.size() > static_cast<std::size_t>(maxChars)) line.resize(maxChars);
     return line;
@@ -585,8 +637,9 @@ std::string ReadTextLine(TextFile& file, int maxChars) {
 std::int16_t ReadIntegerLine(TextFile& file) {
     TextFileState& state = ReadableState(file);
     std::string line = ReadWholeLine(state);
+    EndIfReadFailed(state);
     int value = 0;
-    if (!ParseIntegerLine(line, value)) {
+    if (!IntegerLineValue(line, value)) {
         RunError(kErrorInvalidNumber, "not a number on line " + std::to_string(state.linesRead) +
                                           " of " + ShownName(state.name));
     }
@@ -596,6 +649,7 @@ std::int16_t ReadIntegerLine(TextFile& file) {
 bool AtEndOfFile(TextFile& file) {
     TextFileState& state = ReadableState(file);
     int c = NextChar(state);
+    EndIfReadFailed(state);
     if (c == EOF) return true;
     std::ungetc(c, state.stream);
     return false;
@@ -606,18 +660,19 @@ void WriteTextLine(TextFile& file, const std::string& line) {
 }
 
 void WriteTextBytes(TextFile& file, const std::string& bytes) {
-    TextFileState& state = WritableState(file);
-    errno = 0;
-    bool written = !Injected(FileOp::Write) &&
-                   std::fwrite(bytes.data(), 1, bytes.size(), state.stream) == bytes.size();
-    if (!written) FailWrite(file);
+    EndIfRefused(WriteBytes(file, bytes));
 }
 
-bool EraseTextFile(const std::string& name) {
-    if (!IsBareFileName(name)) return false;
+Outcome EraseTextFile(const std::string& name) {
+    if (!IsBareFileName(name)) return NotFound(name);
     std::string entry = FindEntry(name);
-    if (entry.empty() || !IsRegularFile(PathOf(entry))) return false;
-    return !Injected(FileOp::Remove) && ::unlink(PathOf(entry).c_str()) == 0;
+    if (entry.empty() || !IsRegularFile(PathOf(entry))) return NotFound(name);
+    if (Injected(FileOp::Remove) || ::unlink(PathOf(entry).c_str()) != 0) {
+        if (errno == ENOENT) return NotFound(name);
+        std::string reason = ReasonOf(errno, kErrorAccessDenied).text;
+        return Refused(kErrorAccessDenied, reason, "cannot erase " + ShownName(name) + ": " + reason);
+    }
+    return Outcome{};
 }
 
 bool TextFileExists(const std::string& name) {

@@ -10,9 +10,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "outcome.h"
 
 // Thrown by RunError; only the entry point catches it, closes the graphics
-// screen and reports "Runtime error N: ..." with exit code N.
+// screen and reports "Runtime error N: ..." with exit code N. What may be
+// refused without ending the program (a file that cannot be opened, created,
+// replaced or erased) comes back as an Outcome instead.
 struct RunErrorException {
     int code;
     std::string message;  // the whole report line, "Runtime error N: ..."
@@ -53,25 +58,39 @@ bool IsBareFileName(const std::string& name);
 // File names compare as on DOS: letters without regard to case.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 
+// Open for reading; refused with kErrorFileNotFound when the file is missing,
+// and with its reason when it is there but cannot be opened (no permission,
+// a folder, a FIFO).
+Outcome OpenForReading(TextFile& file, const std::string& name);
 // Open for reading; false when the file is missing. A file that is there but
-// cannot be opened (no permission, a folder, a FIFO) is never "missing": that
-// is a run-time error naming it, so nothing is ever created over it.
+// cannot be opened is never "missing": that is a run-time error naming it, so
+// nothing is ever created over it.
 bool OpenTextFile(TextFile& file, const std::string& name);
 // The whole file as it is on disk, every byte; false when it is missing, and
 // the errors of OpenTextFile otherwise.
 bool ReadTextFileBytes(const std::string& name, std::string& bytes);
+// Every line of the file, each cut to maxChars; refused as OpenForReading
+// refuses, or when the disk fails during the read (lines is then empty).
+Outcome ReadTextFileLines(const std::string& name, std::vector<std::string>& lines, int maxChars);
 // Go back to the first line of a file open for reading.
 void RewindTextFile(TextFile& file);
-// Create the file anew (safe replace); false when it cannot be created.
-bool CreateTextFile(TextFile& file, const std::string& name);
-// Open for appending, creating it when missing; false when it cannot be.
-bool AppendTextFile(TextFile& file, const std::string& name);
-// Ends the program with the run-time error for the last create or append
-// that failed: its code and true reason, naming the file and the folder.
-[[noreturn]] void CannotCreateError(const std::string& name);
-// The reason of that failure in a few words ("access denied", "it is a
-// folder"), for a screen that reports it and goes on.
-std::string LastCreateFailureReason();
+// Create the file anew (safe replace); refused, with its true reason and an
+// error line naming the file and the folder, when it cannot be created.
+Outcome CreateTextFile(TextFile& file, const std::string& name);
+// Open for appending, creating it when missing; refused as CreateTextFile is.
+Outcome AppendTextFile(TextFile& file, const std::string& name);
+// What a replacement does when a write fails after its file was created.
+// Most callers leave that a run-time error, as for any file being written;
+// a caller that can go on without the file (a save the user may try again)
+// takes it as a refusal.
+enum class OnWriteFailure { EndProgram, Refuse };
+// The whole file replaced at once: created, written and committed, or
+// refused with the old file as it was. Lines end with CR LF.
+Outcome ReplaceTextFile(const std::string& name, const std::vector<std::string>& lines,
+                        OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);
+Outcome ReplaceTextFileBytes(const std::string& name, const std::string& bytes,
+                             OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);
+// Commits a written file; a write that fails here is a run-time error.
 void CloseTextFile(TextFile& file);
 
 // Reads one line and keeps at most maxChars characters of it; past the end
@@ -80,13 +99,16 @@ std::string ReadTextLine(TextFile& file, int maxChars = 255);
 // Reads an integer line: blanks, optional sign, digits, blanks. Anything else
 // or a value outside 16 bits is run-time error 106.
 std::int16_t ReadIntegerLine(TextFile& file);
+// The value of such a line; false for anything else.
+bool IntegerLineValue(const std::string& line, int& value);
 bool AtEndOfFile(TextFile& file);
 void WriteTextLine(TextFile& file, const std::string& line);
 // Writes the bytes exactly as given, without a line end.
 void WriteTextBytes(TextFile& file, const std::string& bytes);
 
-// Erase a file; false when it does not exist or cannot be erased.
-bool EraseTextFile(const std::string& name);
+// Erase a file; refused with kErrorFileNotFound when it does not exist, and
+// with kErrorAccessDenied and the reason when it cannot be erased.
+Outcome EraseTextFile(const std::string& name);
 bool TextFileExists(const std::string& name);
 
 // Removes what interrupted replacements left in the working folder: only

@@ -69,37 +69,32 @@ bool IsOwnFileName(const std::string& name) {
     return false;
 }
 
-bool SensibleHeader(const DatabaseHeader& header) {
-    return header.lotteryName.size() >= 2 && header.ballCount >= kFewestBalls && header.ballCount <= kMostBalls &&
-           header.highestNumber >= 2 * header.ballCount && header.highestNumber <= kHighestNumberLimit;
+// The header as the program's readers take it: the powerball marker (a first
+// line shorter than a name), the name, then the ball count and the highest
+// number, which must read as numbers.
+bool SensibleHeader(const std::vector<std::string>& lines) {
+    std::size_t at = lines.empty() || lines.front().size() >= 2 ? 0 : 1;
+    if (lines.size() < at + 3) return false;
+    const std::string& name = lines[at];
+    int balls = 0, highest = 0;
+    if (!IntegerLineValue(lines[at + 1], balls) || !IntegerLineValue(lines[at + 2], highest)) return false;
+    return name.size() >= 2 && balls >= kFewestBalls && balls <= kMostBalls && highest >= 2 * balls &&
+           highest <= kHighestNumberLimit;
 }
 
 // The lines of a staged database file, or false when it does not read as one:
 // a header the readers accept, and no more lines than the editor holds.
 bool ReadStagedDatabase(std::vector<std::string>& lines) {
     InFolder upload(kWebUploadFolder);
-    TextFile file;
-    if (!OpenTextFile(file, kWebStagedFile)) return false;
-    try {
-        if (!SensibleHeader(ReadDatabaseHeader(file))) return false;
-        RewindTextFile(file);
-        while (!AtEndOfFile(file)) lines.push_back(ReadTextLine(file, kLineLimit));
-    } catch (const RunErrorException&) {
-        return false;  // a number line that is no number
-    }
-    CloseTextFile(file);
-    if (lines.empty()) return false;
+    if (!ReadTextFileLines(kWebStagedFile, lines, kLineLimit) || !SensibleHeader(lines)) return false;
     std::size_t headerLines = lines.front().size() < 2 ? 6 : 5;
     return lines.size() > headerLines && lines.size() - headerLines <= kMostLinesAfterOdds;
 }
 
-std::vector<std::string> CatalogueEntries() {
-    std::vector<std::string> entries;
-    TextFile file;
-    if (!OpenTextFile(file, kCatalogueFileName)) return entries;
-    while (!AtEndOfFile(file)) entries.push_back(ReadTextLine(file, kLineLimit));
-    CloseTextFile(file);
-    return entries;
+// The catalogue's lines; empty when there is none.
+Outcome ReadCatalogueEntries(std::vector<std::string>& entries) {
+    Outcome read = ReadTextFileLines(kCatalogueFileName, entries, kLineLimit);
+    return read.code == kErrorFileNotFound ? Outcome{} : read;
 }
 
 bool Listed(const std::vector<std::string>& entries, const std::string& name) {
@@ -107,16 +102,6 @@ bool Listed(const std::vector<std::string>& entries, const std::string& name) {
         if (SameNameIgnoringCase(entry, name)) return true;
     }
     return false;
-}
-
-// Writes a whole file by a safe replace; false when it cannot be created.
-// A failure while writing is a run-time error, as everywhere.
-bool WriteWholeFile(const std::string& name, const std::vector<std::string>& lines) {
-    TextFile file;
-    if (!CreateTextFile(file, name)) return false;
-    for (const std::string& line : lines) WriteTextLine(file, line);
-    CloseTextFile(file);
-    return true;
 }
 
 // What became of a chosen file.
@@ -130,16 +115,20 @@ AddResult AddDatabase(const std::string& chosen) {
     if (!ReadStagedDatabase(lines)) return AddResult::NotDatabase;
     bool exists = TextFileExists(name);
     if (exists && !WebConfirmReplace(name)) return AddResult::Kept;
-    std::vector<std::string> entries = CatalogueEntries();
+    std::vector<std::string> entries;
+    if (!ReadCatalogueEntries(entries)) return AddResult::WriteFailed;
     bool listed = Listed(entries, name);
     if (!listed && entries.size() >= kMostCatalogueEntries) return AddResult::CatalogueFull;
     // The database first and its catalogue line after it, so an interruption
-    // never lists a database that is not there.
-    if (!WriteWholeFile(name, lines)) return AddResult::WriteFailed;
+    // never lists a database that is not there. A folder that fails is
+    // reported for this file; the program goes on.
+    if (!ReplaceTextFile(name, lines, OnWriteFailure::Refuse)) return AddResult::WriteFailed;
     if (!listed) {
         entries.push_back(name);
-        if (!WriteWholeFile(kCatalogueFileName, entries)) return AddResult::WriteFailed;
-        SortCatalogue();
+        if (!ReplaceTextFile(kCatalogueFileName, entries, OnWriteFailure::Refuse) ||
+            !SortCatalogue(OnWriteFailure::Refuse)) {
+            return AddResult::WriteFailed;
+        }
     }
     return exists ? AddResult::Replaced : AddResult::Added;
 }
@@ -166,12 +155,7 @@ std::string Report(const std::string& chosen, AddResult result) {
 void AddChosenDatabases() {
     std::string chosen;
     while (WebTakeChosenFile(chosen)) {
-        AddResult result;
-        try {
-            result = AddDatabase(chosen);
-        } catch (const RunErrorException&) {
-            result = AddResult::WriteFailed;  // the folder failed, not the program
-        }
+        AddResult result = AddDatabase(chosen);
         bool refused = result != AddResult::Added && result != AddResult::Replaced && result != AddResult::Kept;
         WebReportChosenFile(Report(chosen, result), refused);
     }
