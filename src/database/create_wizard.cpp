@@ -14,59 +14,78 @@
 #include "database/wizard_questions.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
-#include "screen/animated_text.h"
-#include "screen/graphics_start.h"
+#include "screen/flashing_word.h"
 #include "screen/message_screen.h"
-#include "screen/screen_opening.h"
+#include "screen/sliding_lines.h"
+#include "screen/yes_no_question.h"
 
 namespace {
 
-constexpr int kSlideStep = 80;
+constexpr TextFont kQuestionFont{TriplexFont, 1};
+constexpr TextFont kNoteFont{SmallFont, 4};
+constexpr TextFont kWarningFont{TriplexFont, 3};
+constexpr TextFont kAskFont{TriplexFont, 2};
+constexpr TextFont kConsequenceFont{SmallFont, 5};
 
-enum class Slide { FromLeft, FromRight };
-
-// One prompt line: where it slides in from, to which row, in which font. In
-// its text "{name}" stands for the lottery name, "{file}" for the database's
-// file name and "{lowest}" for the lowest allowed highest number.
-struct PromptLine {
-    int row;
-    Slide slide;
-    int font, size;
-    const char* text;
-};
-
-// The question screens, a table per question.
-constexpr PromptLine NamePrompt[] = {
-    {90, Slide::FromLeft, TriplexFont, 1, "What is the lottery name? (15 char: max)"},
-};
-constexpr PromptLine BallsPrompt[] = {
-    {190, Slide::FromRight, TriplexFont, 1, "How many balls are drawn during each game? (4-6)"},
-    {210, Slide::FromLeft, SmallFont, 4, "(if {name} has a powerball DO NOT include it here)"},
-};
-constexpr PromptLine PowerballPrompt[] = {
-    {90, Slide::FromLeft, TriplexFont, 1, "Does {name} have a powerball? (Y/N)"},
-};
-constexpr PromptLine HighestPrompt[] = {
-    {185, Slide::FromRight, TriplexFont, 1, "What is the highest drawable number"},
-    {205, Slide::FromLeft, TriplexFont, 1, "in {name}? ({lowest}-60)"},
-};
-constexpr PromptLine StatePrompt[] = {
-    {90, Slide::FromLeft, TriplexFont, 1, "What is the state abbreviation for the"},
-    {110, Slide::FromRight, TriplexFont, 1, "state that {name} plays in? (ie. TX)"},
-};
-constexpr PromptLine OverwriteScreenLines[] = {
-    {140, Slide::FromLeft, TriplexFont, 3, "{file} already exist!"},
-    {200, Slide::FromRight, TriplexFont, 2, "Do you want to OVERWRITE it? (Y/N)"},
-    {220, Slide::FromLeft, SmallFont, 5, "(overwriting {file} will make the old data unretrievable)"},
-};
-constexpr PromptLine MakeCurrentScreenLines[] = {
-    {100, Slide::FromLeft, TriplexFont, 2, "Would you like to make {name}"},
-    {125, Slide::FromRight, TriplexFont, 2, "the CURRENT database file? (Y/N)"},
-    {155, Slide::FromLeft, SmallFont, 5, "(this can be changed at the main menu at any time)"},
+// One question of the wizard: whether it opens a fresh screen, the lines that
+// ask it, the field its answer is typed in, which answers it takes and where
+// an answer goes. In the texts "{name}" stands for the lottery name, "{file}"
+// for the database's file name and "{lowest}" for the lowest allowed highest
+// number, filled in when the question is asked.
+struct WizardQuestion {
+    bool opensScreen;
+    std::vector<SlidingLine> prompt;
+    FieldSpec field;
+    bool (*accepted)(const std::string& typed, const LotteryAnswers& answers);
+    void (*store)(const std::string& typed, LotteryAnswers& answers);
 };
 
-constexpr int kWarningRow = 90;
-constexpr int kWarningColourOnPage[2] = {Yellow, Red};  // index: the page
+const std::vector<WizardQuestion>& Questions() {
+    static const std::vector<WizardQuestion> questions = {
+        {true,
+         {{90, SlideFrom::Left, kQuestionFont, "What is the lottery name? (15 char: max)"}},
+         NameField,
+         [](const std::string& typed, const LotteryAnswers&) { return LotteryNameAccepted(typed); },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.lotteryName = typed; }},
+        {false,
+         {{190, SlideFrom::Right, kQuestionFont, "How many balls are drawn during each game? (4-6)"},
+          {210, SlideFrom::Left, kNoteFont, "(if {name} has a powerball DO NOT include it here)"}},
+         BallsField,
+         [](const std::string& typed, const LotteryAnswers&) { return BallsAccepted(typed); },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.ballsText = typed; }},
+        {true,
+         {{90, SlideFrom::Left, kQuestionFont, "Does {name} have a powerball? (Y/N)"}},
+         PowerballField,
+         [](const std::string& typed, const LotteryAnswers&) { return typed == "Y" || typed == "N"; },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.hasPowerball = typed == "Y"; }},
+        {false,
+         {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
+          {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}},
+         HighestField,
+         [](const std::string& typed, const LotteryAnswers& answers) {
+             return HighestAccepted(typed, answers.ballsText);
+         },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.highestText = typed; }},
+        {true,
+         {{90, SlideFrom::Left, kQuestionFont, "What is the state abbreviation for the"},
+          {110, SlideFrom::Right, kQuestionFont, "state that {name} plays in? (ie. TX)"}},
+         StateField,
+         [](const std::string& typed, const LotteryAnswers&) { return StateAccepted(typed); },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.state = typed; }},
+    };
+    return questions;
+}
+
+const std::vector<SlidingLine> OverwriteScreenLines = {
+    {140, SlideFrom::Left, kWarningFont, "{file} already exist!"},
+    {200, SlideFrom::Right, kAskFont, "Do you want to OVERWRITE it? (Y/N)"},
+    {220, SlideFrom::Left, kConsequenceFont, "(overwriting {file} will make the old data unretrievable)"},
+};
+const std::vector<SlidingLine> MakeCurrentScreenLines = {
+    {100, SlideFrom::Left, kAskFont, "Would you like to make {name}"},
+    {125, SlideFrom::Right, kAskFont, "the CURRENT database file? (Y/N)"},
+    {155, SlideFrom::Left, kConsequenceFont, "(this can be changed at the main menu at any time)"},
+};
 
 // What the placeholders of the prompts stand for.
 struct PromptValues {
@@ -75,11 +94,10 @@ struct PromptValues {
 
 // The placeholders are replaced in one pass, so a lottery name that happens
 // to hold "{file}" is shown as typed.
-std::string Filled(const char* text, const PromptValues& values) {
+std::string Filled(const std::string& pattern, const PromptValues& values) {
     const std::pair<const char*, const std::string*> keys[] = {
         {"{name}", &values.name}, {"{file}", &values.file}, {"{lowest}", &values.lowest}};
     std::string filled;
-    const std::string pattern = text;
     std::size_t at = 0;
     while (at < pattern.size()) {
         bool replaced = false;
@@ -96,77 +114,40 @@ std::string Filled(const char* text, const PromptValues& values) {
     return filled;
 }
 
-template <std::size_t N>
-void SlideInPrompt(const PromptLine (&lines)[N], const PromptValues& values) {
-    for (const PromptLine& line : lines) {
-        if (line.font == SmallFont) {
-            UseSmallFont(line.size);
-        } else {
-            UseTriplexFont(line.size);
-        }
-        const std::string text = Filled(line.text, values);
-        if (line.slide == Slide::FromLeft) {
-            SlideInFromLeft(text, line.row, kSlideStep);
-        } else {
-            SlideInFromRight(text, line.row, kSlideStep);
-        }
-    }
+void SlideInPrompt(std::vector<SlidingLine> lines, const PromptValues& values) {
+    for (SlidingLine& line : lines) line.text = Filled(line.text, values);
+    SlideInLines(lines);
 }
 
 PromptValues ValuesOf(const LotteryAnswers& answers) {
     return PromptValues{answers.lotteryName, "", IntToText(2 * TextToInt(answers.ballsText))};
 }
 
-bool AskNameAndBalls(LotteryAnswers& answers) {
-    OpenWizardScreen();
-    SlideInPrompt(NamePrompt, ValuesOf(answers));
-    if (!AskUntilAccepted(NameField, LotteryNameAccepted, answers.lotteryName)) return false;
-    SlideInPrompt(BallsPrompt, ValuesOf(answers));
-    return AskUntilAccepted(BallsField, BallsAccepted, answers.ballsText);
-}
-
-bool AskPowerballAndHighest(LotteryAnswers& answers) {
-    OpenWizardScreen();
-    SlideInPrompt(PowerballPrompt, ValuesOf(answers));
-    std::string powerball;
-    if (!AskUntilAccepted(PowerballField,
-                          [](const std::string& yesNo) { return yesNo == "Y" || yesNo == "N"; },
-                          powerball)) {
-        return false;
+// Asks every question in turn; false when the user pressed Esc at one.
+bool AskQuestions(LotteryAnswers& answers) {
+    for (const WizardQuestion& question : Questions()) {
+        if (question.opensScreen) OpenWizardScreen();
+        SlideInPrompt(question.prompt, ValuesOf(answers));
+        std::string typed;
+        const bool answered = AskUntilAccepted(
+            question.field, [&](const std::string& text) { return question.accepted(text, answers); }, typed);
+        if (!answered) return false;
+        question.store(typed, answers);
     }
-    answers.hasPowerball = powerball == "Y";
-    SlideInPrompt(HighestPrompt, ValuesOf(answers));
-    return AskUntilAccepted(
-        HighestField, [&](const std::string& highest) { return HighestAccepted(highest, answers.ballsText); },
-        answers.highestText);
-}
-
-bool AskState(LotteryAnswers& answers) {
-    OpenWizardScreen();
-    SlideInPrompt(StatePrompt, ValuesOf(answers));
-    return AskUntilAccepted(StateField, StateAccepted, answers.state);
-}
-
-void DrawWarning() {
-    UseTriplexFont(6);
-    SetTextJustify(CenterText, CenterText);
-    DrawOnBothPages([] {
-        SetColor(kWarningColourOnPage[GetActivePage()]);
-        OutTextXY(kCentreX, kWarningRow, "WARNING!");
-    });
+    return true;
 }
 
 bool ConfirmOverwrite(const std::string& fileName) {
     OpenWizardScreen();
     SlideInPrompt(OverwriteScreenLines, PromptValues{"", fileName, ""});
-    DrawWarning();
-    return AskYesNo(OverwriteField);
+    DrawFlashingWord(kWarningWord);
+    return AskYesNo(OverwriteBox) == YesNo::Yes;
 }
 
 bool ConfirmMakeCurrent(const std::string& lotteryName) {
     OpenWizardScreen();
     SlideInPrompt(MakeCurrentScreenLines, PromptValues{lotteryName, "", ""});
-    return AskYesNo(MakeCurrentField);
+    return AskYesNo(MakeCurrentBox) == YesNo::Yes;
 }
 
 // The user must not believe a database exists, or is listed, when it is not.
@@ -232,7 +213,7 @@ void OfferToMakeCurrent(const LotteryAnswers& answers, const std::string& fileNa
 
 void CreateDatabase() {
     LotteryAnswers answers;
-    if (!AskNameAndBalls(answers) || !AskPowerballAndHighest(answers) || !AskState(answers)) return;
+    if (!AskQuestions(answers)) return;
     if (!ReviewAnswers(answers)) return;
     const std::string fileName = DatabaseFileName(answers);
     const bool existed = TextFileExists(fileName);

@@ -107,7 +107,7 @@ bool ReviewAnswers(const LotteryAnswers& answers) {
     SetColor(White);
     UseTriplexFont(1);
     RiseInText(kReviewQuestion, kQuestionRow, kQuestionStep, true);
-    const bool correct = AskYesNo(ReviewField);
+    const bool correct = AskYesNo(ReviewBox) == YesNo::Yes;
     FadeOutReview(answers);
     return correct;
 }

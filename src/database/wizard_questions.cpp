@@ -35,12 +35,3 @@ bool AskUntilAccepted(const FieldSpec& field, const std::function<bool(const std
         ClearEntryBox(field.centreX, field.centreY);
     }
 }
-
-bool AskYesNo(const FieldSpec& field) {
-    for (;;) {
-        FieldAnswer typed = TakeAnswer(field);
-        if (typed.escaped || typed.text == "N") return false;
-        if (typed.text == "Y") return true;
-        ClearEntryBox(field.centreX, field.centreY);
-    }
-}

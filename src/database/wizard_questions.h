@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/entry_field.h"
+#include "screen/yes_no_question.h"
 
 constexpr const char* kWizardTitle = "The Zanbora";
 
@@ -18,9 +19,9 @@ constexpr FieldSpec BallsField{320, 250, 50, 30, 1, Digits};
 constexpr FieldSpec PowerballField{320, 135, 50, 30, 1, Letters};
 constexpr FieldSpec HighestField{320, 250, 60, 30, 2, Digits};
 constexpr FieldSpec StateField{320, 155, 60, 30, 2, Letters};
-constexpr FieldSpec ReviewField{320, 265, 40, 25, 1, Letters};
-constexpr FieldSpec OverwriteField{320, 265, 40, 25, 1, Letters};
-constexpr FieldSpec MakeCurrentField{320, 230, 40, 25, 1, Letters};
+constexpr AnswerBox ReviewBox{320, 265, 40, 25};
+constexpr AnswerBox OverwriteBox{320, 265, 40, 25};
+constexpr AnswerBox MakeCurrentBox{320, 230, 40, 25};
 
 // The frame in wide dots, the title dropped in, the accept-or-exit prompt,
 // and Triplex size 1 for what follows.
@@ -30,7 +31,3 @@ void OpenWizardScreen();
 // accepted, until one is; false when the user pressed Esc.
 bool AskUntilAccepted(const FieldSpec& field, const std::function<bool(const std::string&)>& accepted,
                       std::string& answer);
-
-// A "Y" or "N" question: true for "Y"; Esc counts as "N"; anything else is
-// cleared and asked again.
-bool AskYesNo(const FieldSpec& field);

@@ -68,10 +68,10 @@ std::string ConfirmDefaultDirectory() {
     }
     WriteEmptyTempBatch();
     DrawDefaultDirectoryQuestion();
-    switch (AskYesNo()) {
-        case YesNoAnswer::Yes: InstallTo(kDefaultTarget, startDirectory); break;
-        case YesNoAnswer::No: AskInstallDirectory(startDirectory); break;
-        case YesNoAnswer::Escaped: break;
+    switch (AskInstallerYesNo()) {
+        case YesNo::Yes: InstallTo(kDefaultTarget, startDirectory); break;
+        case YesNo::No: AskInstallDirectory(startDirectory); break;
+        case YesNo::Escaped: break;
     }
     return startDirectory;
 }
@@ -94,7 +94,7 @@ void InstallTo(const std::string& targetDirectory, const std::string& startDirec
     int made = kDirectoryOk;
     if (ChangeDirectory(targetDirectory) != kDirectoryOk) {
         DrawCreateQuestion(targetDirectory);
-        if (AskYesNo() != YesNoAnswer::Yes) return;
+        if (AskInstallerYesNo() != YesNo::Yes) return;
         made = MakeDirectory(targetDirectory);
     }
     ChangeBackTo(startDirectory);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-enum class YesNoAnswer { Yes, No, Escaped };
+#include "screen/yes_no_question.h"
 
 // The first question: install to C:\TZBR? (Y/N)
 void DrawDefaultDirectoryQuestion();
@@ -14,9 +14,8 @@ void DrawCreateQuestion(const std::string& targetDirectory);
 // The typed directory can be neither entered nor made; waits for a key.
 void ShowInvalidDirectory(const std::string& directory);
 
-// Asks in the one-letter field until the answer is Y or N (upper-cased) or
-// Esc; any other answer is cleared and asked again.
-YesNoAnswer AskYesNo();
+// The yes/no question in the installer's answer box.
+YesNo AskInstallerYesNo();
 
 // The typed directory, or escaped set after Esc.
 std::string AskDirectoryName(bool& escaped);
