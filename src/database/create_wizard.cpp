@@ -14,16 +14,15 @@
 #include "database/wizard_questions.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
-#include "screen/flashing_word.h"
 #include "screen/message_screen.h"
 #include "screen/sliding_lines.h"
+#include "screen/warning_question.h"
 #include "screen/yes_no_question.h"
 
 namespace {
 
 constexpr TextFont kQuestionFont{TriplexFont, 1};
 constexpr TextFont kNoteFont{SmallFont, 4};
-constexpr TextFont kWarningFont{TriplexFont, 3};
 constexpr TextFont kAskFont{TriplexFont, 2};
 constexpr TextFont kConsequenceFont{SmallFont, 5};
 
@@ -76,11 +75,6 @@ const std::vector<WizardQuestion>& Questions() {
     return questions;
 }
 
-const std::vector<SlidingLine> OverwriteScreenLines = {
-    {140, SlideFrom::Left, kWarningFont, "{file} already exist!"},
-    {200, SlideFrom::Right, kAskFont, "Do you want to OVERWRITE it? (Y/N)"},
-    {220, SlideFrom::Left, kConsequenceFont, "(overwriting {file} will make the old data unretrievable)"},
-};
 const std::vector<SlidingLine> MakeCurrentScreenLines = {
     {100, SlideFrom::Left, kAskFont, "Would you like to make {name}"},
     {125, SlideFrom::Right, kAskFont, "the CURRENT database file? (Y/N)"},
@@ -138,10 +132,8 @@ bool AskQuestions(LotteryAnswers& answers) {
 }
 
 bool ConfirmOverwrite(const std::string& fileName) {
-    OpenWizardScreen();
-    SlideInPrompt(OverwriteScreenLines, PromptValues{"", fileName, ""});
-    DrawFlashingWord(kWarningWord);
-    return AskYesNo(OverwriteBox) == YesNo::Yes;
+    return AskWarningQuestion(kWizardTitle, {fileName + " already exist!", "Do you want to OVERWRITE it? (Y/N)",
+                                             "(overwriting " + fileName + " will make the old data unretrievable)"});
 }
 
 bool ConfirmMakeCurrent(const std::string& lotteryName) {

@@ -10,44 +10,29 @@
 #include "database/picker.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
-#include "screen/flashing_word.h"
 #include "screen/frames.h"
 #include "screen/key_wait.h"
 #include "screen/message_screen.h"
 #include "screen/screen_opening.h"
 #include "screen/sliding_lines.h"
-#include "screen/yes_no_question.h"
+#include "screen/warning_question.h"
 
 namespace {
 
 constexpr const char* kDeleteTitle = "Delete A Lottery Database File";
 constexpr const char* kScreenTitle = "The Zanbora";
 constexpr int kNameLineLimit = 255;
-constexpr TextFont kHeadlineFont{TriplexFont, 3};
 constexpr TextFont kRefusalFont{TriplexFont, 2};
-constexpr TextFont kAskFont{TriplexFont, 2};
-constexpr TextFont kConsequenceFont{SmallFont, 5};
-constexpr AnswerBox kDeleteAnswerBox{kCentreX, 265, 40, 25};
+constexpr TextFont kRefusalNoteFont{SmallFont, 5};
 
 void ShowRefusal(const std::string& currentLotteryName) {
     OpenScreen(WideDotFill, kScreenTitle);
     PressAnyKeyPrompt();
     SlideInLines({
         {160, SlideFrom::Left, kRefusalFont, "Unable to delete " + currentLotteryName + "!"},
-        {190, SlideFrom::Right, kConsequenceFont, "(" + currentLotteryName + " is the CURRENT database file)"},
+        {190, SlideFrom::Right, kRefusalNoteFont, "(" + currentLotteryName + " is the CURRENT database file)"},
     });
     WaitKeyBlinking();
-}
-
-void ShowWarning(const std::string& fileName) {
-    OpenScreen(WideDotFill, kScreenTitle);
-    AcceptOrExitPrompt();
-    SlideInLines({
-        {140, SlideFrom::Left, kHeadlineFont, "DELETE " + ReadLotteryName(fileName, kNameLineLimit) + "?"},
-        {200, SlideFrom::Right, kAskFont, "Do you wish to delete it? (Y/N)"},
-        {220, SlideFrom::Left, kConsequenceFont, "(deleting " + fileName + " will make the data unretrievable)"},
-    });
-    DrawFlashingWord(kWarningWord);
 }
 
 // File names match as the file layer matches them, without regard to case,
@@ -103,7 +88,8 @@ void DeleteDatabase(const std::string& heldCurrentName) {
         ShowRefusal(ReadLotteryName(currentFileName, kNameLineLimit));
         return;
     }
-    ShowWarning(chosen);
-    // Esc counts as "N".
-    if (AskYesNo(kDeleteAnswerBox) == YesNo::Yes) RemoveDatabase(chosen);
+    const bool confirmed = AskWarningQuestion(
+        kScreenTitle, {"DELETE " + ReadLotteryName(chosen, kNameLineLimit) + "?", "Do you wish to delete it? (Y/N)",
+                       "(deleting " + chosen + " will make the data unretrievable)"});
+    if (confirmed) RemoveDatabase(chosen);
 }

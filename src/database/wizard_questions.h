@@ -20,7 +20,6 @@ constexpr FieldSpec PowerballField{320, 135, 50, 30, 1, Letters};
 constexpr FieldSpec HighestField{320, 250, 60, 30, 2, Digits};
 constexpr FieldSpec StateField{320, 155, 60, 30, 2, Letters};
 constexpr AnswerBox ReviewBox{320, 265, 40, 25};
-constexpr AnswerBox OverwriteBox{320, 265, 40, 25};
 constexpr AnswerBox MakeCurrentBox{320, 230, 40, 25};
 
 // The frame in wide dots, the title dropped in, the accept-or-exit prompt,
