@@ -6,20 +6,23 @@
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
 #include "screen/screen_opening.h"
-#include "screen/selector.h"
+#include "screen/menu.h"
 
 namespace {
 
-constexpr int kChooseMostFrequent = 1, kChooseTopPicks = 2;
+// One row per analysis: its item and the screen that shows its picks.
+Menu AnalysisChoices(const std::string& databaseFile, const std::string& lotteryName) {
+    Menu menu;
+    menu.items = {
+        {"Most Frequently Drawn Numbers", 120, Entrance::Drop, 1,
+         [=] { MostFrequentNumbers(databaseFile, lotteryName); }},
+        {"The ZBR Top Picks", 220, Entrance::Rise, 2, [=] { TopPicks(databaseFile, lotteryName); }},
+    };
+    menu.highlightColour = LightMagenta;
+    return menu;
+}
 
-constexpr SelectorRow AnalysisMenuRows[] = {
-    {101, 146, 118, "Most Frequently Drawn Numbers"},
-    {201, 246, 218, "The ZBR Top Picks"},
-};
-
-constexpr int kItemDropRow = 120, kItemRiseRow = 220, kItemStep = 44;
-
-void DrawAnalysisMenu(const std::string& databaseFile, const std::string& lotteryName) {
+void DrawAnalysisMenu(const Menu& menu, const std::string& databaseFile, const std::string& lotteryName) {
     DrawPickerFrame(CloseDotFill);
     DrawOnBothPages([] {
         SetTextJustify(CenterText, CenterText);
@@ -28,24 +31,15 @@ void DrawAnalysisMenu(const std::string& databaseFile, const std::string& lotter
         OutTextXY(kCentreX, 299, "PRESS [ESC] TO EXIT");
     });
     DropInTitle("Draw Based On Current Database");
-    UseTriplexFont(2);
-    DropInText(AnalysisMenuRows[0].text, kItemDropRow, kItemStep, true);
-    RiseInText(AnalysisMenuRows[1].text, kItemRiseRow, kItemStep, true);
+    DrawMenuItems(menu);
     SetTextJustify(CenterText, CenterText);
     SelectorFooter(databaseFile, lotteryName);
 }
 
-// With two items Up and Down both move to the other one.
-int ChooseAnalysis() { return ChooseRow(MenuOf(AnalysisMenuRows, LightMagenta)); }
-
 }  // namespace
 
+// With two items Up and Down both move to the other one.
 void AnalysisMenu(const std::string& databaseFile, const std::string& lotteryName) {
-    int choice;
-    do {
-        DrawAnalysisMenu(databaseFile, lotteryName);
-        choice = ChooseAnalysis();
-        if (choice == kChooseMostFrequent) MostFrequentNumbers(databaseFile, lotteryName);
-        if (choice == kChooseTopPicks) TopPicks(databaseFile, lotteryName);
-    } while (choice != kSelectorLeft);
+    const Menu menu = AnalysisChoices(databaseFile, lotteryName);
+    RunMenu(menu, [&] { DrawAnalysisMenu(menu, databaseFile, lotteryName); });
 }

@@ -1,39 +1,57 @@
 #include "shell/main_menu.h"
 
+#include "database/change_database.h"
+#include "database/create_wizard.h"
+#include "database/data_files.h"
+#include "database/delete_database.h"
+#include "editor/editor_screen.h"
+#include "help/help_menu.h"
+#include "picks/analysis_menu.h"
+#include "picks/quick_pick.h"
 #include "platform/graph.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
-#include "screen/selector.h"
+#include "screen/menu.h"
 
 namespace {
 
-constexpr SelectorRow MainMenuRows[] = {
-    {61, 106, 78, "Random Drawing (Quick Pick)"},
-    {96, 141, 113, "Draw Based On Current Database"},
-    {131, 176, 148, "Change Current Database File"},
-    {166, 211, 183, "Create A Lottery Database File"},
-    {201, 246, 218, "Edit A Lottery Database File"},
-    {236, 281, 254, "Delete A Lottery Database File"},
-};
+// The items in menu order, each with the screen it opens; the screens read
+// the current database when they open, so a change made by one shows in the
+// next. The outer items arrive first.
+Menu MainMenu() {
+    Menu menu;
+    menu.items = {
+        {"Random Drawing (Quick Pick)", 80, Entrance::SlideFromLeft, 1,
+         [] { QuickPick(Current().currentFileName); }},
+        {"Draw Based On Current Database", 115, Entrance::SlideFromRight, 3,
+         [] { AnalysisMenu(Current().currentFileName, Current().currentLotteryName); }},
+        {"Change Current Database File", 150, Entrance::Drop, 5, [] { ChangeCurrentDatabase(); }},
+        {"Create A Lottery Database File", 185, Entrance::Rise, 6, [] { CreateDatabase(); }},
+        {"Edit A Lottery Database File", 220, Entrance::SlideFromLeft, 4, [] { EditLotteryDatabase(); }},
+        // Its highlight carries the text a row lower than the others'.
+        {"Delete A Lottery Database File", 255, Entrance::SlideFromRight, 2,
+         [] { DeleteDatabase(Current().currentFileName); }, 1},
+    };
+    menu.highlightColour = LightMagenta;
+    menu.keys = "?/";
+    menu.keyAction = [] { HelpMenu(); };
+    menu.clearsBeforeAction = true;
+    return menu;
+}
 
-}  // namespace
-
-void DrawMainMenu(const std::string& currentFileName, const std::string& currentLotteryName) {
+void DrawMainMenu(const Menu& menu) {
     MainMenuKeyHints();
     UseTriplexFont(4);
     DropInText("The Zanbora", 35, 5, false);
-    UseTriplexFont(2);
-    SlideInFromLeft(MainMenuRows[0].text, 80, 80);
-    SlideInFromRight(MainMenuRows[5].text, 255, 80);
-    SlideInFromRight(MainMenuRows[1].text, 115, 80);
-    SlideInFromLeft(MainMenuRows[4].text, 220, 80);
-    DropInText(MainMenuRows[2].text, 150, 44, true);
-    RiseInText(MainMenuRows[3].text, 185, 44, true);
-    SelectorFooter(currentFileName, currentLotteryName);
+    DrawMenuItems(menu);
+    SelectorFooter(Current().currentFileName, Current().currentLotteryName);
     SetTextJustify(CenterText, CenterText);
 }
 
-MenuChoice ChooseMainMenuItem() {
-    return ChooseRow(MenuOf(MainMenuRows, LightMagenta, "?/", kHelpChoice));
+}  // namespace
+
+void RunMainMenu() {
+    const Menu menu = MainMenu();
+    RunMenu(menu, [&] { DrawMainMenu(menu); });
 }

@@ -1,0 +1,43 @@
+// A menu as a table: each item's text, where the text comes to rest, how it
+// arrives, and what choosing it does. The entrance, the selector and the
+// dispatch all read the one table, so an item is added by adding its row.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// How an item's text arrives at its row.
+enum class Entrance { SlideFromLeft, SlideFromRight, Drop, Rise };
+
+struct MenuItem {
+    std::string text;
+    int row;          // where the text comes to rest, centred
+    Entrance entrance;
+    int turn;         // items arrive in the order of their turns, 1 first
+    std::function<void()> action;
+    // The highlight draws the text this many pixels above its row.
+    int highlightRaise = 2;
+};
+
+struct Menu {
+    std::vector<MenuItem> items;
+    int highlightColour;
+    // Characters that do keyAction at once, whichever item is highlighted
+    // ("?" and "/" open the help from the main menu).
+    std::string keys = {};
+    std::function<void()> keyAction = {};
+    // Whether the menu's screen is cleared from both pages before an
+    // action runs (and after Esc).
+    bool clearsBeforeAction = false;
+};
+
+// Brings the items' texts in (Triplex size 2) in the order of their turns.
+void DrawMenuItems(const Menu& menu);
+
+// Draws the screen, runs the selector over the items from the first and
+// does what was chosen, again and again until Esc.
+void RunMenu(const Menu& menu, const std::function<void()>& drawScreen);
+
+// The highlight box of an item stands from 19 above its row to 26 below.
+constexpr int kHighlightAbove = 19, kHighlightBelow = 26;
