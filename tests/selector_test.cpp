@@ -10,6 +10,7 @@
 #include "program_run.h"
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
+#include "screen/menu.h"
 #include "screen/selector.h"
 #include "script_host.h"
 
@@ -124,6 +125,52 @@ TEST(Selector, TheHighlightUsesTheMenusColour) {
     });
     EXPECT_EQ(result, kSelectorLeft);
     EXPECT_EQ(PixelAt(run.shots.at("blue.png"), 40, 80), LightBlue);
+}
+
+// A menu of seven items whose keys open something else: every item's own
+// action runs, the keys never stand for an item, and Esc leaves.
+std::vector<std::string> done;
+
+Menu SevenItemMenu() {
+    Menu menu;
+    for (int item = 1; item <= 7; ++item) {
+        const std::string name = "item " + std::to_string(item);
+        menu.items.push_back({name, 45 + 35 * (item - 1), item % 2 ? Entrance::Drop : Entrance::SlideFromLeft,
+                              8 - item, [name] { done.push_back(name); }});
+    }
+    menu.highlightColour = LightMagenta;
+    menu.keys = "?/";
+    menu.keyAction = [] { done.push_back("help"); };
+    return menu;
+}
+
+TEST(Menu, EachItemRunsItsOwnActionAndTheKeysTheirs) {
+    const struct {
+        const char* script;
+        std::vector<std::string> done;
+    } cases[] = {
+        {"Esc", {}},
+        {"Enter Esc", {"item 1"}},
+        {"Up Enter Esc", {"item 7"}},
+        {"Down Down Down Down Down Down \"?\" Esc", {"help"}},
+        // The highlight starts on the first item again after each action.
+        {"Up Enter Down Enter \"/\" Enter Esc", {"item 7", "item 2", "help", "item 1"}},
+    };
+    for (const auto& c : cases) {
+        done.clear();
+        ScriptOptions options;
+        options.script = c.script;
+        options.idleLimitSeconds = 5;
+        ScriptRun run = RunScripted(options, [] {
+            AddBuiltInDrivers();
+            StartGraphics();
+            const Menu menu = SevenItemMenu();
+            RunMenu(menu, [&] { DrawMenuItems(menu); });
+            return 0;
+        });
+        EXPECT_EQ(run.exitCode, 0) << c.script << ": " << run.error;
+        EXPECT_EQ(done, c.done) << c.script;
+    }
 }
 
 int commandKey = -1;
