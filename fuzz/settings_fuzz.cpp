@@ -28,20 +28,20 @@ const std::string& DefaultDatabaseBytes() {
 // What loading the lottery of a name must give: the lottery of a file in the
 // working folder, run-time error 5 for the subfolder (it is there, so it is
 // not missing, but it is no file), or "file not found" for anything else.
-enum class ExpectedLoad { Lottery, NotAFile, NotFound };
+enum class Outcome { Lottery, NotAFile, NotFound };
 
-ExpectedLoad Expected(const std::string& name, const DosText& settings, std::string& lottery) {
-    if (!ModelBareName(name)) return ExpectedLoad::NotFound;
+Outcome Expected(const std::string& name, const DosText& settings, std::string& lottery) {
+    if (!ModelBareName(name)) return Outcome::NotFound;
     if (SameIgnoringCase(name, kDefaultDatabaseName)) {
         lottery = kDefaultLotteryName;
-        return ExpectedLoad::Lottery;
+        return Outcome::Lottery;
     }
     if (SameIgnoringCase(name, kSettingsFileName)) {
         lottery = ModelDatabaseHeader(settings).lotteryName;
-        return ExpectedLoad::Lottery;
+        return Outcome::Lottery;
     }
-    if (SameIgnoringCase(name, kSubfolderName)) return ExpectedLoad::NotAFile;
-    return ExpectedLoad::NotFound;
+    if (SameIgnoringCase(name, kSubfolderName)) return Outcome::NotAFile;
+    return Outcome::NotFound;
 }
 
 }  // namespace
@@ -61,17 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(name == settings.Line(0), "current file name read as " + Quoted(name));
 
     std::string lottery;
-    ExpectedLoad expected = Expected(name, settings, lottery);
+    Outcome expected = Expected(name, settings, lottery);
     try {
         LoadCurrentLottery();
-        Require(expected == ExpectedLoad::Lottery, "a lottery was loaded from " + Quoted(name) + ": " +
+        Require(expected == Outcome::Lottery, "a lottery was loaded from " + Quoted(name) + ": " +
                                                   Quoted(Current().currentLotteryName));
         Require(Current().currentLotteryName == lottery,
                 "lottery of " + Quoted(name) + " loaded as " + Quoted(Current().currentLotteryName));
     } catch (const RunErrorException& error) {
-        Require(expected != ExpectedLoad::Lottery,
+        Require(expected != Outcome::Lottery,
                 "the lottery of " + Quoted(name) + " did not load: " + error.message);
-        int code = expected == ExpectedLoad::NotAFile ? kErrorAccessDenied : kErrorFileNotFound;
+        int code = expected == Outcome::NotAFile ? kErrorAccessDenied : kErrorFileNotFound;
         Require(error.code == code, "loading " + Quoted(name) + " gave " + Quoted(error.message));
         // The line must not carry a byte that a terminal could act on.
         for (unsigned char c : error.message) {

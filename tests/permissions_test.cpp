@@ -121,7 +121,7 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNotReplacedInAFolderThatCouldBeWritten) {
     ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), 0444), 0);
     ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
         TextFile file;
-        Outcome created = CreateTextFile(file, "W.ZBR");
+        FileOutcome created = CreateTextFile(file, "W.ZBR");
         std::string said = created ? "created" : "refused";
         said += " | " + created.reason;
         return said;
@@ -136,8 +136,8 @@ TEST_F(PermissionsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) 
     ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
     ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
         TextFile file;
-        Outcome created = CreateTextFile(file, "W.ZBR");
-        Outcome erased = EraseTextFile("W.ZBR");
+        FileOutcome created = CreateTextFile(file, "W.ZBR");
+        FileOutcome erased = EraseTextFile("W.ZBR");
         std::string said = created ? "created" : "refused";
         said += erased ? " erased" : " kept (" + erased.reason + ")";
         said += " | " + ErrorLineOf([&] { EndIfRefused(created); });

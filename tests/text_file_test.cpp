@@ -247,7 +247,7 @@ TEST_F(TextFileTest, AReplacementThatFailsIsRefusedOrEndsTheProgramAsAsked) {
                                  (c.mode == OnWriteFailure::Refuse ? " refused" : " ends");
         dir.Write("W.ZBR", "old\r\n");
         SetFileFault({FileFaultKind::Fail, c.failingOperation});
-        Outcome outcome;
+        FileOutcome outcome;
         std::string error;
         try {
             outcome = ReplaceTextFile("W.ZBR", {"new", "lines"}, c.mode);
@@ -267,7 +267,7 @@ TEST_F(TextFileTest, AReplacementThatFailsIsRefusedOrEndsTheProgramAsAsked) {
         EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n") << what;
         EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"}) << what;
     }
-    Outcome done = ReplaceTextFile("W.ZBR", {"new", "lines"}, OnWriteFailure::Refuse);
+    FileOutcome done = ReplaceTextFile("W.ZBR", {"new", "lines"}, OnWriteFailure::Refuse);
     EXPECT_TRUE(done);
     EXPECT_EQ(done.code, 0);
     EXPECT_EQ(dir.Read("W.ZBR"), "new\r\nlines\r\n");
@@ -291,11 +291,11 @@ TEST_F(TextFileTest, OpeningReadingAndErasingGiveTheirRefusalsReasons) {
     };
     for (const Case& c : cases) {
         TextFile file;
-        Outcome opened = OpenForReading(file, c.name);
+        FileOutcome opened = OpenForReading(file, c.name);
         EXPECT_EQ(opened.code, c.code) << c.name;
         EXPECT_EQ(opened.reason, c.reason) << c.name;
         std::vector<std::string> lines{"stale"};
-        Outcome read = ReadTextFileLines(c.name, lines, 6);
+        FileOutcome read = ReadTextFileLines(c.name, lines, 6);
         EXPECT_EQ(read.code, c.code) << c.name;
         const std::vector<std::string> expected =
             c.code == 0 ? std::vector<std::string>{"a long", "b"} : std::vector<std::string>{};
@@ -304,7 +304,7 @@ TEST_F(TextFileTest, OpeningReadingAndErasingGiveTheirRefusalsReasons) {
     // A disk that fails half-way gives no lines at all rather than a part.
     SetFileFault({FileFaultKind::Fail, 3});
     std::vector<std::string> lines;
-    Outcome failed = ReadTextFileLines("L.ZBR", lines, 255);
+    FileOutcome failed = ReadTextFileLines("L.ZBR", lines, 255);
     SetFileFault({});
     EXPECT_EQ(failed.code, kErrorDiskRead);
     EXPECT_EQ(failed.report, "cannot read L.ZBR");
@@ -456,7 +456,7 @@ TEST_F(TextFileTest, AnEntryThatIsNoFileIsAnErrorNeverMissing) {
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"PIPE.ZBR", "SUB.ZBR"}));
 
     TextFile file;
-    Outcome created = CreateTextFile(file, "PIPE.ZBR");
+    FileOutcome created = CreateTextFile(file, "PIPE.ZBR");
     EXPECT_FALSE(created);
     EXPECT_EQ(created.code, kErrorAccessDenied);
     EXPECT_EQ(created.reason, "it is a FIFO, not a file");

@@ -18,6 +18,6 @@ std::vector<std::string> ReadCatalogue() {
     return entries;
 }
 
-Outcome WriteCatalogue(const std::vector<std::string>& entries) {
+FileOutcome WriteCatalogue(const std::vector<std::string>& entries) {
     return ReplaceTextFile(kCatalogueFileName, entries);
 }

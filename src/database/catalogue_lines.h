@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/outcome.h"
+#include "platform/file_outcome.h"
 
 // Every line of CONTROL.ZBR in file order, each whole (up to 255
 // characters); empty when there is no catalogue.
@@ -14,4 +14,4 @@ std::vector<std::string> ReadCatalogue();
 // Rewrites CONTROL.ZBR with the entries through a safe replace. Refused, with
 // the old catalogue left as it was, when the new file cannot be created; a
 // write that fails after that is a run-time error.
-Outcome WriteCatalogue(const std::vector<std::string>& entries);
+FileOutcome WriteCatalogue(const std::vector<std::string>& entries);

@@ -143,11 +143,11 @@ bool ConfirmMakeCurrent(const std::string& lotteryName) {
 }
 
 // The user must not believe a database exists, or is listed, when it is not.
-void ReportNotCreated(const std::string& fileName, const Outcome& refused) {
+void ReportNotCreated(const std::string& fileName, const FileOutcome& refused) {
     ShowMessageScreen(kWizardTitle, {fileName + " cannot be created", "(" + refused.reason + ")"});
 }
 
-void ReportNotListed(const std::string& fileName, const Outcome& refused) {
+void ReportNotListed(const std::string& fileName, const FileOutcome& refused) {
     ShowMessageScreen(kWizardTitle,
                       {fileName + " cannot be added to " + kCatalogueFileName,
                        "(" + std::string(kCatalogueFileName) + ": " + refused.reason + ")"});
@@ -169,7 +169,7 @@ void ReloadCurrentNames() {
 bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName) {
     const std::string odds =
         ComputeOdds(TextToInt(answers.ballsText), TextToInt(answers.highestText), answers.hasPowerball);
-    if (Outcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
+    if (FileOutcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
         ReportNotCreated(fileName, written);
         return false;
     }
@@ -178,7 +178,7 @@ bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName
     // that could not be written) would otherwise never be offered, and a
     // line left by a file removed outside the program is not doubled.
     if (CatalogueLists(fileName)) return true;
-    if (Outcome listed = AppendToCatalogue(fileName); !listed) {
+    if (FileOutcome listed = AppendToCatalogue(fileName); !listed) {
         ReportNotListed(fileName, listed);
         return true;
     }

@@ -9,8 +9,8 @@ constexpr int kSettingsLineLimit = 255;
 
 }  // namespace
 
-Outcome MakeDatabaseCurrent(const std::string& fileName) {
-    Outcome written = ReplaceTextFile(kSettingsFileName, {fileName});
+FileOutcome MakeDatabaseCurrent(const std::string& fileName) {
+    FileOutcome written = ReplaceTextFile(kSettingsFileName, {fileName});
     if (!written) return written;
     EnsureDataFiles();
     LoadCurrentLottery();

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "platform/outcome.h"
+#include "platform/file_outcome.h"
 
 // Rewrites ZBRDATA.ZBR by safe replace with fileName as its one line, then
 // reloads the current names (EnsureDataFiles, LoadCurrentLottery). Refused,
 // with nothing changed, when it cannot be written. The caller makes sure the
 // database exists: loading its lottery name is a run-time error otherwise.
-Outcome MakeDatabaseCurrent(const std::string& fileName);
+FileOutcome MakeDatabaseCurrent(const std::string& fileName);
 
 // The line of ZBRDATA.ZBR; false when the settings file cannot be opened.
 bool ReadSettingsLine(std::string& fileName);

@@ -170,10 +170,10 @@ DatabaseHeader ReadDatabaseHeader(TextFile& file) {
 
 // Every entry is kept, however many there are: the file is rewritten from
 // what was read, so an entry left out here would be lost from the catalogue.
-Outcome SortCatalogue(OnWriteFailure onWriteFailure) {
+FileOutcome SortCatalogue(OnWriteFailure onWriteFailure) {
     std::vector<std::string> entries;
-    Outcome read = ReadTextFileLines(kCatalogueFileName, entries, kCatalogueLineLimit);
-    if (read.code == kErrorFileNotFound) return Outcome{};
+    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kCatalogueLineLimit);
+    if (read.code == kErrorFileNotFound) return FileOutcome{};
     if (onWriteFailure == OnWriteFailure::EndProgram) EndIfRefused(read);
     if (!read) return read;
     ExchangeSort(entries);

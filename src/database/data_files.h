@@ -34,4 +34,4 @@ DatabaseHeader ReadDatabaseHeader(TextFile& file);
 // there is none, refused with the old catalogue as it was. A catalogue that
 // cannot be read, or whose replacement fails while it is written, is a
 // run-time error unless the caller takes write failures as refusals.
-Outcome SortCatalogue(OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);
+FileOutcome SortCatalogue(OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);

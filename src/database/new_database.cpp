@@ -57,7 +57,7 @@ std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const s
     return lines;
 }
 
-Outcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines) {
+FileOutcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines) {
     return ReplaceTextFile(fileName, lines);
 }
 
@@ -75,13 +75,13 @@ bool CatalogueLists(const std::string& fileName) {
     return listed;
 }
 
-Outcome AppendToCatalogue(const std::string& fileName) {
+FileOutcome AppendToCatalogue(const std::string& fileName) {
     std::vector<std::string> entries;
     if (TextFileExists(kCatalogueFileName)) {
         // A catalogue that refuses appending (read-only) is left as it is,
         // even though a replacement beside it could be made.
         TextFile probe;
-        Outcome appendable = AppendTextFile(probe, kCatalogueFileName);
+        FileOutcome appendable = AppendTextFile(probe, kCatalogueFileName);
         if (!appendable) return appendable;
         CloseTextFile(probe);
         // A catalogue that lets itself be appended to but not read is a fault

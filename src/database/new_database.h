@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/outcome.h"
+#include "platform/file_outcome.h"
 
 // The answers as typed; the wizard has accepted each of them.
 struct LotteryAnswers {
@@ -38,7 +38,7 @@ std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const s
 // Writes the file by safe replace. Refused, with the reason, when it cannot
 // be created; the old file, if any, is then as it was. A write that fails
 // after that is a run-time error.
-Outcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
+FileOutcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
 
 // True when a line of the catalogue names the file, in whatever letters;
 // false without a catalogue, or when it is not a plain file.
@@ -49,4 +49,4 @@ bool CatalogueLists(const std::string& fileName);
 // old one or the new one, and a last line that lacked its line end cannot
 // swallow the new entry. Refused, with the catalogue unchanged and the
 // reason, when it cannot be opened for appending or replaced.
-Outcome AppendToCatalogue(const std::string& fileName);
+FileOutcome AppendToCatalogue(const std::string& fileName);

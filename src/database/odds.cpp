@@ -63,7 +63,7 @@ BigNumber Combinations(int highest, int balls) {
     return product;
 }
 
-[[noreturn]] void ScratchFileNotErased(const Outcome& refused) {
+[[noreturn]] void ScratchFileNotErased(const FileOutcome& refused) {
     RunError(refused.code, std::string("cannot erase ") + kScratchFileName);
 }
 
@@ -101,6 +101,6 @@ std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball) {
     if (!OpenTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
     std::string digits = ReadTextLine(scratch, kScratchLineLimit);
     CloseTextFile(scratch);
-    if (Outcome erased = EraseTextFile(kScratchFileName); !erased) ScratchFileNotErased(erased);
+    if (FileOutcome erased = EraseTextFile(kScratchFileName); !erased) ScratchFileNotErased(erased);
     return WithThousandsCommas(digits);
 }

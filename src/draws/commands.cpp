@@ -101,7 +101,7 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
     }
     const std::string odds =
         ComputeOdds(TextToInt(request.balls), TextToInt(request.highest), request.powerball);
-    if (Outcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
+    if (FileOutcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
         Refuse(fileName + " cannot be created (" + written.reason + ")");
         return kExitRefused;
     }
@@ -109,7 +109,7 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
     // there: a replaced database keeps its one line, and one left unlisted
     // earlier gets its line now.
     if (!CatalogueLists(fileName)) {
-        if (Outcome listed = AppendToCatalogue(fileName); !listed) {
+        if (FileOutcome listed = AppendToCatalogue(fileName); !listed) {
             Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
                    listed.reason + ")");
             return kExitRefused;

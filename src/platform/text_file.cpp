@@ -120,18 +120,18 @@ std::string PathOf(const std::string& entry) {
 }
 
 // A create or append refused: the error line names the file and the folder.
-Outcome CreateRefusal(const std::string& name, int code, const std::string& reason) {
-    return Refused(code, reason,
+FileOutcome CreateRefusal(const std::string& name, int code, const std::string& reason) {
+    return FileOutcome::Refused(code, reason,
                    "cannot create " + ShownName(name) + " in " + ShownName(workingDirectory) + ": " + reason);
 }
 
-Outcome CreateRefusal(const std::string& name, int error) {
+FileOutcome CreateRefusal(const std::string& name, int error) {
     Reason reason = ReasonOf(error, kErrorDiskWrite);
     return CreateRefusal(name, reason.code, reason.text);
 }
 
-Outcome ReadRefusal(const std::string& name) {
-    return Refused(kErrorDiskRead, "the disk cannot be read", "cannot read " + ShownName(name));
+FileOutcome ReadRefusal(const std::string& name) {
+    return FileOutcome::Refused(kErrorDiskRead, "the disk cannot be read", "cannot read " + ShownName(name));
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -223,13 +223,13 @@ TextFileState& WritableState(TextFile& file) {
 
 // A write that failed: the stream and any replacement are dropped (the old
 // file stays as it was), and the refusal says why.
-Outcome FailWrite(TextFile& file) {
+FileOutcome FailWrite(TextFile& file) {
     int error = errno;
     std::string name = ReportName(file);
     file.state.reset();
     std::string reason = error == 0 ? std::string("the disk refused the write") : ReasonOf(error, kErrorDiskWrite).text;
     std::string why = error == 0 ? std::string() : ": " + reason;
-    return Refused(kErrorDiskWrite, reason, "cannot write " + name + why);
+    return FileOutcome::Refused(kErrorDiskWrite, reason, "cannot write " + name + why);
 }
 
 bool IsBlank(char c) {
@@ -303,7 +303,7 @@ bool FinishWriting(std::FILE* stream) {
     return written;
 }
 
-Outcome CommitReplacement(TextFile& file) {
+FileOutcome CommitReplacement(TextFile& file) {
     TextFileState& state = *file.state;
     std::FILE* stream = state.stream;
     state.stream = nullptr;
@@ -315,21 +315,21 @@ Outcome CommitReplacement(TextFile& file) {
     }
     state.tempPath.clear();
     SyncWorkingDirectory();
-    return Outcome{};
+    return FileOutcome{};
 }
 
-Outcome CloseAppended(TextFile& file) {
+FileOutcome CloseAppended(TextFile& file) {
     std::FILE* stream = file.state->stream;
     file.state->stream = nullptr;
     errno = 0;
     if (!FinishWriting(stream)) return FailWrite(file);
-    return Outcome{};
+    return FileOutcome{};
 }
 
 // Closes the file; for a written one this commits it, and a refusal says
 // why it could not be.
-Outcome Close(TextFile& file) {
-    Outcome outcome;
+FileOutcome Close(TextFile& file) {
+    FileOutcome outcome;
     if (file.state && file.state->stream) {
         switch (file.state->mode) {
             case TextFileMode::Reading: break;
@@ -341,26 +341,26 @@ Outcome Close(TextFile& file) {
     return outcome;
 }
 
-Outcome WriteBytes(TextFile& file, const std::string& bytes) {
+FileOutcome WriteBytes(TextFile& file, const std::string& bytes) {
     TextFileState& state = WritableState(file);
     errno = 0;
     bool written = !Injected(FileOp::Write) &&
                    std::fwrite(bytes.data(), 1, bytes.size(), state.stream) == bytes.size();
     if (!written) return FailWrite(file);
-    return Outcome{};
+    return FileOutcome{};
 }
 
-Outcome NotFound(const std::string& name) {
-    return Refused(kErrorFileNotFound, "file not found", "file not found: " + ShownName(name));
+FileOutcome NotFound(const std::string& name) {
+    return FileOutcome::Refused(kErrorFileNotFound, "file not found", "file not found: " + ShownName(name));
 }
 
 // Opens an existing entry of the working folder for reading. A file that has
 // vanished (or is a link to nothing, which holds no data to lose) is refused
 // as not found; any other refusal names the file and why it cannot be read.
-Outcome OpenExisting(const std::string& name, const std::string& path, std::FILE*& stream) {
+FileOutcome OpenExisting(const std::string& name, const std::string& path, std::FILE*& stream) {
     stream = nullptr;
     auto refuse = [&](int code, const std::string& why) {
-        return Refused(code, why, "cannot open " + ShownName(name) + ": " + why);
+        return FileOutcome::Refused(code, why, "cannot open " + ShownName(name) + ": " + why);
     };
     struct stat info;
     // Checked before the open as well, so a device is never opened at all.
@@ -388,7 +388,7 @@ Outcome OpenExisting(const std::string& name, const std::string& path, std::FILE
         ::close(fd);
         return refuse(reason.code, reason.text);
     }
-    return Outcome{};
+    return FileOutcome{};
 }
 
 // The process id in a temporary file's name ".TARGET.PID.N.tmp", or 0 when
@@ -470,7 +470,7 @@ void RunError(int code, const std::string& what) {
     throw RunErrorException{code, "Runtime error " + std::to_string(code) + ": " + what};
 }
 
-void EndIfRefused(const Outcome& outcome) {
+void EndIfRefused(const FileOutcome& outcome) {
     if (!outcome) RunError(outcome.code, outcome.report);
 }
 
@@ -490,20 +490,20 @@ bool IsBareFileName(const std::string& name) {
     return true;
 }
 
-Outcome OpenForReading(TextFile& file, const std::string& name) {
+FileOutcome OpenForReading(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) return NotFound(name);
     std::string entry = FindEntry(name);
     if (entry.empty()) return NotFound(name);
     std::FILE* stream = nullptr;
-    Outcome opened = OpenExisting(name, PathOf(entry), stream);
+    FileOutcome opened = OpenExisting(name, PathOf(entry), stream);
     if (!opened) return opened;
     Attach(file, TextFileMode::Reading, stream, name, PathOf(entry));
     return opened;
 }
 
 bool OpenTextFile(TextFile& file, const std::string& name) {
-    Outcome opened = OpenForReading(file, name);
+    FileOutcome opened = OpenForReading(file, name);
     if (opened.code == kErrorFileNotFound) return false;
     EndIfRefused(opened);
     return true;
@@ -523,10 +523,10 @@ bool ReadTextFileBytes(const std::string& name, std::string& bytes) {
     return true;
 }
 
-Outcome ReadTextFileLines(const std::string& name, std::vector<std::string>& lines, int maxChars) {
+FileOutcome ReadTextFileLines(const std::string& name, std::vector<std::string>& lines, int maxChars) {
     lines.clear();
     TextFile file;
-    Outcome opened = OpenForReading(file, name);
+    FileOutcome opened = OpenForReading(file, name);
     if (!opened) return opened;
     TextFileState& state = *file.state;
     for (;;) {
@@ -558,7 +558,7 @@ void RewindTextFile(TextFile& file) {
 // The new contents go to a temporary file beside the target and replace it
 // only when the file is closed, so a failure or an exit in between never
 // leaves a database half-written.
-Outcome CreateTextFile(TextFile& file, const std::string& name) {
+FileOutcome CreateTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) return CreateRefusal(name, kErrorPathNotFound, "not a bare file name");
     std::string entry = FindEntry(name);
@@ -586,10 +586,10 @@ Outcome CreateTextFile(TextFile& file, const std::string& name) {
     Attach(file, TextFileMode::Replacing, stream, name, PathOf(entry));
     file.state->tempPath = tempPath;
     ++openReplacements;
-    return Outcome{};
+    return FileOutcome{};
 }
 
-Outcome AppendTextFile(TextFile& file, const std::string& name) {
+FileOutcome AppendTextFile(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) return CreateRefusal(name, kErrorPathNotFound, "not a bare file name");
     std::string entry = FindEntry(name);
@@ -601,20 +601,20 @@ Outcome AppendTextFile(TextFile& file, const std::string& name) {
     std::FILE* stream = Injected(FileOp::Open) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
     if (!stream) return CreateRefusal(name, errno);
     Attach(file, TextFileMode::Appending, stream, name, PathOf(entry));
-    return Outcome{};
+    return FileOutcome{};
 }
 
-Outcome ReplaceTextFileBytes(const std::string& name, const std::string& bytes, OnWriteFailure onWriteFailure) {
+FileOutcome ReplaceTextFileBytes(const std::string& name, const std::string& bytes, OnWriteFailure onWriteFailure) {
     TextFile file;
-    Outcome created = CreateTextFile(file, name);
+    FileOutcome created = CreateTextFile(file, name);
     if (!created) return created;
-    Outcome written = WriteBytes(file, bytes);
+    FileOutcome written = WriteBytes(file, bytes);
     if (written) written = Close(file);
     if (onWriteFailure == OnWriteFailure::EndProgram) EndIfRefused(written);
     return written;
 }
 
-Outcome ReplaceTextFile(const std::string& name, const std::vector<std::string>& lines,
+FileOutcome ReplaceTextFile(const std::string& name, const std::vector<std::string>& lines,
                         OnWriteFailure onWriteFailure) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
@@ -663,16 +663,16 @@ void WriteTextBytes(TextFile& file, const std::string& bytes) {
     EndIfRefused(WriteBytes(file, bytes));
 }
 
-Outcome EraseTextFile(const std::string& name) {
+FileOutcome EraseTextFile(const std::string& name) {
     if (!IsBareFileName(name)) return NotFound(name);
     std::string entry = FindEntry(name);
     if (entry.empty() || !IsRegularFile(PathOf(entry))) return NotFound(name);
     if (Injected(FileOp::Remove) || ::unlink(PathOf(entry).c_str()) != 0) {
         if (errno == ENOENT) return NotFound(name);
         std::string reason = ReasonOf(errno, kErrorAccessDenied).text;
-        return Refused(kErrorAccessDenied, reason, "cannot erase " + ShownName(name) + ": " + reason);
+        return FileOutcome::Refused(kErrorAccessDenied, reason, "cannot erase " + ShownName(name) + ": " + reason);
     }
-    return Outcome{};
+    return FileOutcome{};
 }
 
 bool TextFileExists(const std::string& name) {

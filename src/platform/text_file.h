@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "outcome.h"
+#include "file_outcome.h"
 
 // Thrown by RunError; only the entry point catches it, closes the graphics
 // screen and reports "Runtime error N: ..." with exit code N. What may be
 // refused without ending the program (a file that cannot be opened, created,
-// replaced or erased) comes back as an Outcome instead.
+// replaced or erased) comes back as an FileOutcome instead.
 struct RunErrorException {
     int code;
     std::string message;  // the whole report line, "Runtime error N: ..."
@@ -61,7 +61,7 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 // Open for reading; refused with kErrorFileNotFound when the file is missing,
 // and with its reason when it is there but cannot be opened (no permission,
 // a folder, a FIFO).
-Outcome OpenForReading(TextFile& file, const std::string& name);
+FileOutcome OpenForReading(TextFile& file, const std::string& name);
 // Open for reading; false when the file is missing. A file that is there but
 // cannot be opened is never "missing": that is a run-time error naming it, so
 // nothing is ever created over it.
@@ -71,14 +71,14 @@ bool OpenTextFile(TextFile& file, const std::string& name);
 bool ReadTextFileBytes(const std::string& name, std::string& bytes);
 // Every line of the file, each cut to maxChars; refused as OpenForReading
 // refuses, or when the disk fails during the read (lines is then empty).
-Outcome ReadTextFileLines(const std::string& name, std::vector<std::string>& lines, int maxChars);
+FileOutcome ReadTextFileLines(const std::string& name, std::vector<std::string>& lines, int maxChars);
 // Go back to the first line of a file open for reading.
 void RewindTextFile(TextFile& file);
 // Create the file anew (safe replace); refused, with its true reason and an
 // error line naming the file and the folder, when it cannot be created.
-Outcome CreateTextFile(TextFile& file, const std::string& name);
+FileOutcome CreateTextFile(TextFile& file, const std::string& name);
 // Open for appending, creating it when missing; refused as CreateTextFile is.
-Outcome AppendTextFile(TextFile& file, const std::string& name);
+FileOutcome AppendTextFile(TextFile& file, const std::string& name);
 // What a replacement does when a write fails after its file was created.
 // Most callers leave that a run-time error, as for any file being written;
 // a caller that can go on without the file (a save the user may try again)
@@ -86,9 +86,9 @@ Outcome AppendTextFile(TextFile& file, const std::string& name);
 enum class OnWriteFailure { EndProgram, Refuse };
 // The whole file replaced at once: created, written and committed, or
 // refused with the old file as it was. Lines end with CR LF.
-Outcome ReplaceTextFile(const std::string& name, const std::vector<std::string>& lines,
+FileOutcome ReplaceTextFile(const std::string& name, const std::vector<std::string>& lines,
                         OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);
-Outcome ReplaceTextFileBytes(const std::string& name, const std::string& bytes,
+FileOutcome ReplaceTextFileBytes(const std::string& name, const std::string& bytes,
                              OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);
 // Commits a written file; a write that fails here is a run-time error.
 void CloseTextFile(TextFile& file);
@@ -108,7 +108,7 @@ void WriteTextBytes(TextFile& file, const std::string& bytes);
 
 // Erase a file; refused with kErrorFileNotFound when it does not exist, and
 // with kErrorAccessDenied and the reason when it cannot be erased.
-Outcome EraseTextFile(const std::string& name);
+FileOutcome EraseTextFile(const std::string& name);
 bool TextFileExists(const std::string& name);
 
 // Removes what interrupted replacements left in the working folder: only

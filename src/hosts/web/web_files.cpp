@@ -92,9 +92,9 @@ bool ReadStagedDatabase(std::vector<std::string>& lines) {
 }
 
 // The catalogue's lines; empty when there is none.
-Outcome ReadCatalogueEntries(std::vector<std::string>& entries) {
-    Outcome read = ReadTextFileLines(kCatalogueFileName, entries, kLineLimit);
-    return read.code == kErrorFileNotFound ? Outcome{} : read;
+FileOutcome ReadCatalogueEntries(std::vector<std::string>& entries) {
+    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kLineLimit);
+    return read.code == kErrorFileNotFound ? FileOutcome{} : read;
 }
 
 bool Listed(const std::vector<std::string>& entries, const std::string& name) {

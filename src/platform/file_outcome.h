@@ -6,18 +6,18 @@
 #include <string>
 #include <utility>
 
-struct Outcome {
+struct FileOutcome {
     int code = 0;        // 0 when done; otherwise the DOS error code
     std::string reason;  // a few words: "access denied", "it is a folder"
     std::string report;  // the whole error line without its code: "cannot create X in F: disk full"
 
     bool Done() const { return code == 0; }
     explicit operator bool() const { return Done(); }
+
+    static FileOutcome Refused(int code, std::string reason, std::string report) {
+        return FileOutcome{code, std::move(reason), std::move(report)};
+    }
 };
 
-inline Outcome Refused(int code, std::string reason, std::string report) {
-    return Outcome{code, std::move(reason), std::move(report)};
-}
-
 // Ends the program with the run-time error of a refusal; nothing when done.
-void EndIfRefused(const Outcome& outcome);
+void EndIfRefused(const FileOutcome& outcome);
