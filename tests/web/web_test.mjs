@@ -9,11 +9,14 @@
 // FIRST_START_DIR holds the three files a first start writes, WIZARD_DIR the
 // files after a first start and the creation of Lotto Texas (TX54_6.ZBR),
 // both as the headless runner wrote them. Exits 77 when Chromium cannot start.
+// With ZBR_WEB_SHOTS=DIR the phone and tablet layouts are saved there.
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
+
+import { checkPhone } from './phone_checks.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -242,6 +245,11 @@ async function run() {
             `as large as fits, centred, ${box.rendering}`);
     }
     await page.setViewport({ width: 1024, height: 768 });
+    const desktopExtras = await page.evaluate(() => ['keys', 'turn-hint', 'letters'].filter((id) => {
+      const element = document.getElementById(id);
+      return getComputedStyle(element).display !== 'none' && getComputedStyle(element).opacity !== '0';
+    }));
+    check(desktopExtras.length === 0, `with a mouse and a keyboard the page shows no keys on the screen${desktopExtras.length ? ' (shown: ' + desktopExtras.join(' ') + ')' : ''}`);
 
     // -- Idle: the waiting menu leaves the processor alone --
     const before = await page.metrics();
@@ -426,6 +434,12 @@ async function run() {
     const warning = await bare.$eval('#status', (element) => element.textContent);
     check(/does not keep the data files.*download them/.test(warning), `and the page says so (“${warning}”)`);
     await forgetful.close();
+
+    // -- A phone and a tablet: touch only, the keys on the screen --
+    const phoneContext = await browser.createBrowserContext();
+    await checkPhone({ context: phoneContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir, cdp: true,
+                      shotsDir: process.env.ZBR_WEB_SHOTS });
+    await phoneContext.close();
 
     // -- Nothing came from outside the site; nothing went wrong in the page --
     check(pageErrors.length === 0, `no script errors in the page${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);

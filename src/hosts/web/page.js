@@ -89,24 +89,37 @@
   const keys = [];
   let running = false;
 
+  function giveKey(code) {
+    if (!running) return;
+    if (keys.length < MOST_KEYS_WAITING) keys.push(code);
+    keyGiven(code);
+    wakeProgram();
+  }
+
   function onKeyDown(event) {
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
       if (!event.repeat) toggleFullScreen();
       return;
     }
+    if (typedInLetters(event)) return;
     if (!running || event.isComposing) return;
     const code = programCode(event);
     if (code < 0) return;
     // The program's keys must not scroll the page, follow links or press
     // the page's buttons.
     event.preventDefault();
-    if (keys.length < MOST_KEYS_WAITING) keys.push(code);
-    wakeProgram();
+    giveKey(code);
   }
 
+  // The last codes the program took, for scripts that check what a key gave.
+  const takenKeys = [];
   function takeKey() {
-    return keys.length ? keys.shift() : -1;
+    if (!keys.length) return -1;
+    const code = keys.shift();
+    takenKeys.push(code);
+    if (takenKeys.length > 256) takenKeys.shift();
+    return code;
   }
 
   // The program sleeps until the user does something or the time is up.
@@ -137,6 +150,169 @@
       stage.requestFullscreen().catch((error) => say('Full screen is not available: ' + error.message, true));
     }
     canvas.focus();
+  }
+
+  // ---- Keys on the screen, for phones and tablets ----
+  //
+  // Where there is no keyboard (a coarse pointer, or a touch before any key)
+  // the page shows buttons beside the picture; each gives the program the
+  // code its physical key gives. Letters come from the system keyboard
+  // through a hidden text field, read from the text it holds rather than
+  // from key events: phone keyboards often send none, only the new text.
+
+  const keyPad = document.getElementById('keys');
+  const lettersKey = document.getElementById('letters-key');
+  const lettersField = document.getElementById('letters');
+  const REPEATING_KEYS = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Backspace', 'Delete']);
+  const REPEAT_DELAY_MS = 500;         // a PC keyboard's typematic delay and rate
+  const REPEAT_EVERY_MS = 92;
+  // The field always holds this first, so that Backspace has something to
+  // delete (and so gives an event) even when no letter is left.
+  const LETTERS_START = ' ';
+
+  let physicalKeySeen = false;
+
+  function showScreenKeys() {
+    document.body.classList.add('touch');
+  }
+
+  function noteKeyboard(event) {
+    if (event.target !== lettersField && event.key !== 'Unidentified' && event.key !== 'Process') {
+      physicalKeySeen = true;
+    }
+  }
+
+  // -- The buttons: a press gives the key at once, a held one repeats --
+
+  let heldButton = null;
+  let repeatTimer = null;
+
+  function pressButton(button) {
+    const code = programCode({ key: button.dataset.key });
+    if (code >= 0) giveKey(code);
+  }
+
+  function releaseButton() {
+    clearTimeout(repeatTimer);
+    repeatTimer = null;
+    if (heldButton) heldButton.classList.remove('down');
+    heldButton = null;
+  }
+
+  function holdButton(button) {
+    releaseButton();
+    heldButton = button;
+    button.classList.add('down');
+    pressButton(button);
+    if (!REPEATING_KEYS.has(button.dataset.key)) return;
+    const repeat = () => {
+      pressButton(button);
+      repeatTimer = setTimeout(repeat, REPEAT_EVERY_MS);
+    };
+    repeatTimer = setTimeout(repeat, REPEAT_DELAY_MS);
+  }
+
+  function onPadPointerDown(event) {
+    const button = event.target.closest('button');
+    if (!button || event.button > 0) return;
+    // The focus (and with it an open system keyboard) stays where it is.
+    event.preventDefault();
+    if (button.dataset.key) holdButton(button);
+  }
+
+  // Buttons pressed without a pointer (a screen reader) give one key.
+  function onPadClick(event) {
+    const button = event.target.closest('button');
+    if (!button) return;
+    if (button === lettersKey) toggleLetters();
+    else if (event.detail === 0 && button.dataset.key) pressButton(button);
+  }
+
+  // -- Letters through the system keyboard --
+
+  let lettersGiven = '';   // the field's text as the program was given it
+  let composing = false;
+
+  const printable = (text) => Array.from(text).filter((character) => {
+    const code = character.codePointAt(0);
+    return code >= 32 && code <= 126;
+  }).join('');
+
+  function clearLetters() {
+    lettersField.value = LETTERS_START;
+    lettersField.setSelectionRange(LETTERS_START.length, LETTERS_START.length);
+    lettersGiven = '';
+  }
+
+  function toggleLetters() {
+    if (document.activeElement === lettersField) {
+      canvas.focus();
+    } else {
+      clearLetters();
+      lettersField.focus();
+    }
+  }
+
+  // Whatever the keyboard did to the text (a letter, a word completed or
+  // corrected, letters deleted), the program gets Backspaces back to where
+  // the old and new text part, then the new characters. Only plain ASCII
+  // reaches the program, so the rest is left out on both sides.
+  function lettersChanged() {
+    const value = lettersField.value;
+    const startKept = value.startsWith(LETTERS_START);
+    const text = printable(startKept ? value.slice(LETTERS_START.length) : value);
+    let same = 0;
+    while (same < text.length && same < lettersGiven.length && text[same] === lettersGiven[same]) same += 1;
+    for (let i = same; i < lettersGiven.length; i += 1) giveKey(CONTROL_KEYS.Backspace);
+    for (const character of text.slice(same)) giveKey(character.charCodeAt(0));
+    if (!startKept && text === '') giveKey(CONTROL_KEYS.Backspace);  // a Backspace with no letter left
+    lettersGiven = text;
+    if (!startKept && !composing) {
+      lettersField.value = LETTERS_START + value;
+      lettersField.setSelectionRange(lettersField.value.length, lettersField.value.length);
+    }
+  }
+
+  // Keys typed in the field give their text through the field, not twice.
+  function typedInLetters(event) {
+    noteKeyboard(event);
+    return event.target === lettersField && (event.key.length === 1 || event.key === 'Backspace');
+  }
+
+  // An answer ends with Enter or Esc: the next one starts from an empty field.
+  function keyGiven(code) {
+    if ((code === CONTROL_KEYS.Enter || code === CONTROL_KEYS.Escape) && !composing &&
+        document.activeElement === lettersField) {
+      clearLetters();
+    }
+  }
+
+  function startScreenKeys() {
+    if (window.matchMedia('(pointer: coarse)').matches) showScreenKeys();
+    window.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch' && !physicalKeySeen) showScreenKeys();
+    }, true);
+    keyPad.addEventListener('pointerdown', onPadPointerDown);
+    keyPad.addEventListener('mousedown', (event) => event.preventDefault());
+    keyPad.addEventListener('click', onPadClick);
+    keyPad.addEventListener('contextmenu', (event) => event.preventDefault());
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) keyPad.addEventListener(type, releaseButton);
+    window.addEventListener('blur', releaseButton);
+    lettersField.addEventListener('compositionstart', () => { composing = true; });
+    lettersField.addEventListener('compositionend', () => {
+      composing = false;
+      lettersChanged();
+    });
+    lettersField.addEventListener('input', lettersChanged);
+    lettersField.addEventListener('focus', () => lettersKey.classList.add('down'));
+    lettersField.addEventListener('blur', () => lettersKey.classList.remove('down'));
+    // A tap on the picture is Enter: enough for every "press any key".
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse') return;
+      event.preventDefault();
+      canvas.focus();
+      giveKey(CONTROL_KEYS.Enter);
+    });
   }
 
   // ---- Starting again after the farewell ----
@@ -384,6 +560,7 @@
   // ---- Start ----
 
   document.addEventListener('keydown', onKeyDown);
+  startScreenKeys();
   document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
   document.getElementById('download').addEventListener('click', () => {
     download();
@@ -414,6 +591,7 @@
   window.zanbora = {
     saved,
     firstFrameMs: () => firstFrameMs,
+    takenKeys: () => takenKeys.slice(),
     running: () => running,
   };
 })();
