@@ -9,14 +9,15 @@
 #include "database/data_files.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
 class CurrentDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         SetWorkingDirectory(dir.path());
-        ResetCurrentDatabase();
         dir.Write("ZBRDATA.ZBR", "ST45$_5.ZBR\r\n");
         dir.Write("ST45$_5.ZBR", DosLines({"$", "Default Lottery", "5", "45", "ST", "54,979,155",
                                             "MMDDYY____________"}));

@@ -11,6 +11,7 @@
 #include "database/data_files.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ const std::string kDefaultDatabaseBytes = DosLines(
 class DataFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         SetWorkingDirectory(dir.path());
-        ResetCurrentDatabase();
     }
     void TearDown() override {
         SetWorkingDirectory(".");

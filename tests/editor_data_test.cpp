@@ -16,6 +16,7 @@
 #include "editor/editor_data.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ std::vector<std::string> DosLinesOf(const std::string& bytes) {
 
 class EditorDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetWorkingDirectory(dir.path()); }
+    void SetUp() override {
+        ResetProcessState();
+        SetWorkingDirectory(dir.path());
+    }
     void TearDown() override { SetWorkingDirectory("."); }
 
     // Writes a database with these lines behind the header and loads it.

@@ -16,6 +16,7 @@
 #include "program_run.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -154,7 +155,10 @@ std::vector<std::string> LinesBehindHeader(const std::string& bytes) {
 
 class EditorScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { editedFile = kName; }
+    void SetUp() override {
+        ResetProcessState();
+        editedFile = kName;
+    }
     void TearDown() override { SetFileFault({}); }
 
     ScriptRun Edit(const std::vector<std::string>& lines, const std::string& script,

@@ -9,6 +9,7 @@
 #include "platform/directories.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ protected:
     std::string driveD = root.MakeFolder("d");
 
     void SetUp() override {
+        ResetProcessState();
         root.MakeFolder("c/INSTALL");
         root.MakeFolder("c/Games");
         root.MakeFolder("c/Games/Zbr");

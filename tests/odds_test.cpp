@@ -8,12 +8,16 @@
 #include "database/odds.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
 class OddsTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetWorkingDirectory(dir.path()); }
+    void SetUp() override {
+        ResetProcessState();
+        SetWorkingDirectory(dir.path());
+    }
     void TearDown() override { SetWorkingDirectory("."); }
     TempDir dir;
 };

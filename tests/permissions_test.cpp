@@ -15,6 +15,7 @@
 #include "database/data_files.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::string ErrorLineOf(const std::function<void()>& call) {
 class PermissionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         how = HowToRunUnprivileged();
         if (how == Unprivileged::Impossible) GTEST_SKIP() << Describe(how);
         std::cout << "[ PRIVILEGE ] " << Describe(how) << "\n";

@@ -11,6 +11,7 @@
 
 #include "platform/graph.h"
 #include "platform/graph_internal.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool PatternBit(const std::vector<int>& rows, int x, int y) {
 
 class Renderer : public ::testing::Test {
   protected:
-    void SetUp() override { ResetGraphics(); }
+    void SetUp() override { ResetProcessState(); }
 };
 
 // ---- Lines ----------------------------------------------------------------

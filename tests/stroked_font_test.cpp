@@ -8,6 +8,7 @@
 
 #include "platform/graph.h"
 #include "screen/builtin_data.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void RegisterAllFonts() {
 class StrokedFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGraphics();
+        ResetProcessState();
         RegisterAllFonts();
         SetColor(15);
     }

@@ -15,12 +15,16 @@
 
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "shell/process_state.h"
 
 namespace {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetWorkingDirectory(dir.path()); }
+    void SetUp() override {
+        ResetProcessState();
+        SetWorkingDirectory(dir.path());
+    }
     void TearDown() override { SetWorkingDirectory("."); }
 
     // Every line up to the end of the file, as a reader loop sees them.

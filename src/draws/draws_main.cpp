@@ -10,8 +10,10 @@
 #include "draws/number_stats.h"
 #include "draws/report_commands.h"
 #include "platform/text_file.h"
+#include "shell/process_state.h"
 
 int main(int argc, char** argv) {
+    ResetProcessState();
     CLI::App app{"Works on Zanbora's data files: import, export, back-test, chart and check real drawings."};
     app.require_subcommand(1);
     std::string folder = ".";

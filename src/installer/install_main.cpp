@@ -6,8 +6,10 @@
 #include "installer/installer.h"
 #include "platform/directories.h"
 #include "platform/text_file.h"
+#include "shell/process_state.h"
 
 int main(int argc, char** argv) {
+    ResetProcessState();
     DriveTable drives;
     for (int i = 1; i < argc; ++i) {
         std::pair<char, std::string> drive;

@@ -9,6 +9,7 @@
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
 #include "screen/program_entry.h"
+#include "shell/process_state.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ bool IsUsableDirectory(const std::string& directory, const std::string& startDir
 }  // namespace
 
 int RunInstaller() {
-    ResetGraphics();
-    ResetKeyboard();
-    ResetSavedImageSlots();
+    ResetRunState();
     EnterWorkingDirectory();
     return RunToExitCode([] {
         AddBuiltInDrivers();

@@ -2,29 +2,14 @@
 
 #include "database/data_files.h"
 #include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/text_file.h"
-#include "screen/animated_text.h"
 #include "screen/graphics_start.h"
 #include "screen/program_entry.h"
 #include "shell/framing_screens.h"
 #include "shell/main_menu.h"
-
-namespace {
-
-// Every run starts from a clean slate, so the program can be run again in the
-// same process (the tests do).
-void ResetProgramState() {
-    ResetGraphics();
-    ResetKeyboard();
-    ResetSavedImageSlots();
-    ResetCurrentDatabase();
-}
-
-}  // namespace
+#include "shell/process_state.h"
 
 int RunZanbora() {
-    ResetProgramState();
+    ResetRunState();
     return RunToExitCode([] {
         AddBuiltInDrivers();
         StartGraphics();

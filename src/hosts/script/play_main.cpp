@@ -8,6 +8,7 @@
 #include "installer/installer.h"
 #include "platform/directories.h"
 #include "script_host.h"
+#include "shell/process_state.h"
 #include "shell/program.h"
 
 namespace {
@@ -100,6 +101,7 @@ bool WriteLog(const std::string& path, const std::vector<Record>& records, Forma
 }  // namespace
 
 int main(int argc, char** argv) {
+    ResetProcessState();
     PlayCommand command;
     if (!ParseCommandLine(argc, argv, command)) {
         std::fputs(kUsage, stderr);

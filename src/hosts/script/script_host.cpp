@@ -10,6 +10,7 @@
 #include "graph.h"
 #include "host.h"
 #include "keyboard.h"
+#include "shell/process_state.h"
 #include "text_file.h"
 
 namespace {
@@ -225,8 +226,9 @@ ScriptRun RunScripted(const ScriptOptions& options, ProgramEntry entry) {
     host.shotsDirectory = options.shotsDirectory;
     host.run = &run;
     host.onPageShown = options.onPageShown;
-    ResetGraphics();
-    ResetKeyboard();
+    // The folder, the drive table and any armed file fault are the caller's
+    // set-up for this run; the rest starts clean.
+    ResetRunState();
     SetWorkingDirectory(options.directory);
     SetTextTraceHook(TextTraceToLog);
     try {

@@ -2,6 +2,7 @@
 // (page.js loads it before this runs); when the program ends, the page offers
 // to start it again, and files the user chooses meanwhile are still added.
 #include "platform/text_file.h"
+#include "shell/process_state.h"
 #include "shell/program.h"
 #include "web_files.h"
 #include "web_page.h"
@@ -21,6 +22,9 @@ void WaitForRestart(int exitCode) {
 }  // namespace
 
 int main() {
-    SetWorkingDirectory(kWebDataFolder);
-    for (;;) WaitForRestart(RunZanbora());
+    for (;;) {
+        ResetProcessState();
+        SetWorkingDirectory(kWebDataFolder);
+        WaitForRestart(RunZanbora());
+    }
 }

@@ -1,0 +1,22 @@
+#include "shell/process_state.h"
+
+#include "database/data_files.h"
+#include "platform/directories.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/text_file.h"
+#include "screen/animated_text.h"
+
+void ResetRunState() {
+    ResetGraphics();
+    ResetKeyboard();
+    ResetSavedImageSlots();
+    ResetCurrentDatabase();
+}
+
+void ResetProcessState() {
+    ResetRunState();
+    SetFileFault({});
+    SetWorkingDirectory(".");
+    SetDriveTable({});
+}
