@@ -36,22 +36,47 @@ struct PickerLayout {
     int gridImageMargin, cellImageMargin;
 };
 
-constexpr PickerLayout PickerGeometry{
-    45, 75, 595, 275,
-    DarkGray, LightGray,
-    {125, 175, 225},
-    320,
-    {45, 320},
-    {75, 125, 175, 225},
-    275, 50,
-    {184, 459},
-    {91, 141, 191, 241},
-    20,
-    LightMagenta, Blue,
-    5,
-    DarkGray, White, Yellow,
-    2, 1,
-};
+// Every value named by its field, so that one cannot slip into its
+// neighbour's place.
+constexpr PickerLayout MakePickerGeometry() {
+    PickerLayout g{};
+    g.gridLeft = 45;
+    g.gridTop = 75;
+    g.gridRight = 595;
+    g.gridBottom = 275;
+    g.gridColour = DarkGray;
+    g.gridFillColour = LightGray;
+    g.dividerRows[0] = 125;
+    g.dividerRows[1] = 175;
+    g.dividerRows[2] = 225;
+    g.dividerColumn = 320;
+    g.cellLefts[0] = 45;
+    g.cellLefts[1] = 320;
+    g.cellTops[0] = 75;
+    g.cellTops[1] = 125;
+    g.cellTops[2] = 175;
+    g.cellTops[3] = 225;
+    g.cellWidth = 275;
+    g.cellHeight = 50;
+    g.textCentres[0] = 184;
+    g.textCentres[1] = 459;
+    g.nameRows[0] = 91;
+    g.nameRows[1] = 141;
+    g.nameRows[2] = 191;
+    g.nameRows[3] = 241;
+    g.fileNameDrop = 20;
+    g.boxColour = LightMagenta;
+    g.boxFillColour = Blue;
+    g.boxFillInset = 5;
+    g.shadowColour = DarkGray;
+    g.normalColour = White;
+    g.highlightColour = Yellow;
+    g.gridImageMargin = 2;
+    g.cellImageMargin = 1;
+    return g;
+}
+
+constexpr PickerLayout PickerGeometry = MakePickerGeometry();
 
 constexpr const PickerLayout& G = PickerGeometry;
 
