@@ -1,5 +1,6 @@
 #include "database/picker.h"
 
+#include <array>
 #include <vector>
 
 #include "database/catalogue_lines.h"
@@ -20,13 +21,13 @@ constexpr int kShownTextLimit = 16;  // what a cell has room for
 struct PickerLayout {
     int gridLeft, gridTop, gridRight, gridBottom;
     int gridColour, gridFillColour;
-    int dividerRows[kRows - 1];
+    std::array<int, kRows - 1> dividerRows;
     int dividerColumn;
-    int cellLefts[2];
-    int cellTops[kRows];
+    std::array<int, 2> cellLefts;
+    std::array<int, kRows> cellTops;
     int cellWidth, cellHeight;
-    int textCentres[2];
-    int nameRows[kRows];
+    std::array<int, 2> textCentres;
+    std::array<int, kRows> nameRows;
     int fileNameDrop;  // the file name stands this far below the lottery name
     int boxColour, boxFillColour;
     int boxFillInset;
@@ -36,43 +37,23 @@ struct PickerLayout {
     int gridImageMargin, cellImageMargin;
 };
 
-// Every value named by its field, so that one cannot slip into its
+// Every value named by its field, so that none can slip into its
 // neighbour's place.
 constexpr PickerLayout MakePickerGeometry() {
     PickerLayout g{};
-    g.gridLeft = 45;
-    g.gridTop = 75;
-    g.gridRight = 595;
-    g.gridBottom = 275;
-    g.gridColour = DarkGray;
-    g.gridFillColour = LightGray;
-    g.dividerRows[0] = 125;
-    g.dividerRows[1] = 175;
-    g.dividerRows[2] = 225;
+    g.gridLeft = 45, g.gridTop = 75, g.gridRight = 595, g.gridBottom = 275;
+    g.gridColour = DarkGray, g.gridFillColour = LightGray;
+    g.dividerRows = {125, 175, 225};
     g.dividerColumn = 320;
-    g.cellLefts[0] = 45;
-    g.cellLefts[1] = 320;
-    g.cellTops[0] = 75;
-    g.cellTops[1] = 125;
-    g.cellTops[2] = 175;
-    g.cellTops[3] = 225;
-    g.cellWidth = 275;
-    g.cellHeight = 50;
-    g.textCentres[0] = 184;
-    g.textCentres[1] = 459;
-    g.nameRows[0] = 91;
-    g.nameRows[1] = 141;
-    g.nameRows[2] = 191;
-    g.nameRows[3] = 241;
+    g.cellLefts = {45, 320};
+    g.cellTops = {75, 125, 175, 225};
+    g.cellWidth = 275, g.cellHeight = 50;
+    g.textCentres = {184, 459};
+    g.nameRows = {91, 141, 191, 241};
     g.fileNameDrop = 20;
-    g.boxColour = LightMagenta;
-    g.boxFillColour = Blue;
-    g.boxFillInset = 5;
-    g.shadowColour = DarkGray;
-    g.normalColour = White;
-    g.highlightColour = Yellow;
-    g.gridImageMargin = 2;
-    g.cellImageMargin = 1;
+    g.boxColour = LightMagenta, g.boxFillColour = Blue, g.boxFillInset = 5;
+    g.shadowColour = DarkGray, g.normalColour = White, g.highlightColour = Yellow;
+    g.gridImageMargin = 2, g.cellImageMargin = 1;
     return g;
 }
 
