@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 #include "platform/graph.h"
 #include "program_run.h"
 #include "screen/graphics_start.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 #include "screen/yes_no_question.h"
 
 constexpr const char* kWizardTitle = "The Zanbora";

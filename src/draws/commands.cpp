@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "database/conversions.h"
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 #include "database/new_database.h"
 #include "database/odds.h"
 #include "draws/backtest.h"

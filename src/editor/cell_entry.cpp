@@ -1,24 +1,19 @@
 #include "editor/cell_entry.h"
 
-#include "database/entry_field.h"
 #include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "screen/entry_field.h"
 #include "screen/graphics_start.h"
-#include "screen/key_wait.h"
-#include "screen/screen_opening.h"
 
 namespace {
 
-constexpr int kEntryBorderColour = Magenta, kEntryFillColour = DarkGray;
-constexpr int kFillSeedInset = 5;
+// The cell's own box in magenta round dark grey dots, without a cursor.
+constexpr FieldLook kCellLook{Magenta, CloseDotFill, DarkGray, false};
 
-void DrawEntryText(const CellBox& box, const ImageBuffer (&saved)[2], int x, int y,
-                   int textColour, const std::string& text) {
-    DrawOnBothPages([&] {
-        PutImage(box.x1, box.y1, saved[GetActivePage()], 0);
-        SetColor(textColour);
-        OutTextXY(x, y, text);
-    });
+// The entry field over the cell: the text one pixel right of the cell's
+// centre and a little above it.
+EntryField CellField(const CellBox& box, int maxLength, int textColour, int characterClass) {
+    return EntryField{box.x1, box.y1, box.x2, box.y2, (box.x1 + box.x2) / 2 + 1, (box.y1 + box.y2) / 2 - 3,
+                      kCellLook, maxLength, characterClass, textColour};
 }
 
 }  // namespace
@@ -26,40 +21,16 @@ void DrawEntryText(const CellBox& box, const ImageBuffer (&saved)[2], int x, int
 StoreOutcome CellEntry(EditorData& data, const CellBox& box, int maxLength, int textColour,
                        int characterClass, std::string& text, char firstKey) {
     UseTriplexFont(1);
-    SetTextJustify(CenterText, CenterText);
-    const int x = (box.x1 + box.x2) / 2 + 1, y = (box.y1 + box.y2) / 2 - 3;
-    SetFillStyle(CloseDotFill, kEntryFillColour);
-    DrawOnBothPages([&] {
-        SetColor(kEntryBorderColour);
-        Rectangle(box.x1, box.y1, box.x2, box.y2);
-        FloodFill(box.x1 + kFillSeedInset, box.y1 + kFillSeedInset, kEntryBorderColour);
-    });
-    ImageBuffer saved[2];
-    for (int page : {1, 0}) {
-        SetActivePage(page);
-        GetImage(box.x1, box.y1, box.x2, box.y2, saved[page]);
-    }
-
-    text.clear();
-    char key = firstKey;
-    for (;;) {
-        const bool admitted = AdmitCharacter(characterClass, key);
-        if (key == kKeyEnter || key == kKeyEsc) {
-            StoreOutcome outcome = StoreCellValue(data, text);
-            if (outcome != StoreOutcome::Rejected) {
-                if (outcome != StoreOutcome::TableFull) {
-                    DrawEntryText(box, saved, x, y, textColour, text);
-                }
-                return outcome;
-            }
-        } else if (key == kKeyBackspace || admitted) {
-            if (key == kKeyBackspace) {
-                if (!text.empty()) text.pop_back();
-            } else if (static_cast<int>(text.size()) < maxLength) {
-                text.push_back(key);
-            }
-            DrawEntryText(box, saved, x, y, textColour, text);
-        }
-        key = ReadKeyFlipping();
-    }
+    StoreOutcome outcome = StoreOutcome::Rejected;
+    // Esc offers the value as Enter does. A value the table turns down keeps
+    // the box open; one it has no room for leaves the box as it stands.
+    const FieldAnswer answer =
+        EditEntry(CellField(box, maxLength, textColour, characterClass), static_cast<unsigned char>(firstKey),
+                  [&](const FieldAnswer& typed) {
+                      outcome = StoreCellValue(data, typed.text);
+                      if (outcome == StoreOutcome::Rejected) return FieldEnd::KeepOpen;
+                      return outcome == StoreOutcome::TableFull ? FieldEnd::CloseAsDrawn : FieldEnd::Close;
+                  });
+    text = answer.text;
+    return outcome;
 }

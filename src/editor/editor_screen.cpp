@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "database/conversions.h"
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 #include "database/picker.h"
 #include "editor/cell_entry.h"
 #include "editor/editor_data.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 #include "platform/graph.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"

@@ -1,4 +1,4 @@
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
@@ -7,39 +7,32 @@
 
 namespace {
 
-constexpr int kBoxColour = LightMagenta;
-constexpr int kBoxFillColour = Blue;
+constexpr FieldLook kAnswerLook{LightMagenta, HatchFill, Blue, true};
 constexpr int kFillSeedInset = 5;
 // The text stands a little above the box's centre, so the cursor's
 // underscore stays inside the box.
 constexpr int kTextRaise = 3;
 constexpr const char* kCursor = "_";
 
-struct FieldBox {
-    int left, top, right, bottom;
-};
-
-FieldBox BoxAround(int centreX, int centreY, int width, int height) {
-    return FieldBox{centreX - width / 2, centreY - height / 2, centreX + width / 2,
-                    centreY + height / 2};
-}
-
-void DrawEmptyBox(const FieldBox& box) {
-    SetColor(kBoxColour);
-    Rectangle(box.left, box.top, box.right, box.bottom);
-    FloodFill(box.left + kFillSeedInset, box.top + kFillSeedInset, kBoxColour);
+void DrawEmptyBox(const EntryField& field) {
+    SetColor(field.look.borderColour);
+    Rectangle(field.left, field.top, field.right, field.bottom);
+    FloodFill(field.left + kFillSeedInset, field.top + kFillSeedInset, field.look.borderColour);
 }
 
 // The box goes back as it was before any text, then the text is drawn; the
 // saved image differs per page only if the pages differed under the box.
-void ShowFieldText(const FieldBox& box, const ImageBuffer (&saved)[2], int x, int y,
-                   int textColour, const std::string& text) {
+void ShowFieldText(const EntryField& field, const ImageBuffer (&saved)[2], const std::string& text) {
     DrawOnBothPages([&] {
-        PutImage(box.left, box.top, saved[GetActivePage()], 0);
-        SetColor(textColour);
+        PutImage(field.left, field.top, saved[GetActivePage()], 0);
+        SetColor(field.textColour);
         SetTextJustify(CenterText, CenterText);
-        OutTextXY(x, y, text);
+        OutTextXY(field.textX, field.textY, text);
     });
+}
+
+std::string WithCursor(const EntryField& field, const std::string& text) {
+    return field.look.showsCursor ? text + kCursor : text;
 }
 
 }  // namespace
@@ -56,44 +49,55 @@ bool AdmitCharacter(int characterClass, char& key) {
     }
 }
 
-FieldAnswer EditField(int centreX, int centreY, int width, int height, int maxLength,
-                      int textColour, int characterClass) {
-    const FieldBox box = BoxAround(centreX, centreY, width, height);
-    const int textX = centreX, textY = centreY - kTextRaise;
+EntryField AnswerField(int centreX, int centreY, int width, int height, int maxLength, int textColour,
+                       int characterClass) {
+    const int halfWidth = width / 2, halfHeight = height / 2;
+    return EntryField{centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight,
+                      centreX, centreY - kTextRaise, kAnswerLook, maxLength, characterClass, textColour};
+}
+
+FieldAnswer EditEntry(const EntryField& field, int firstKey, const FieldEndRule& onEnd) {
     SetTextJustify(CenterText, CenterText);
-    SetFillStyle(HatchFill, kBoxFillColour);
-    DrawOnBothPages([&] { DrawEmptyBox(box); });
+    SetFillStyle(field.look.fillPattern, field.look.fillColour);
+    DrawOnBothPages([&] { DrawEmptyBox(field); });
 
     ImageBuffer saved[2];
     for (int page : {1, 0}) {
         SetActivePage(page);
-        GetImage(box.left, box.top, box.right, box.bottom, saved[page]);
-        SetColor(textColour);
-        OutTextXY(textX, textY, kCursor);
+        GetImage(field.left, field.top, field.right, field.bottom, saved[page]);
+        if (field.look.showsCursor) {
+            SetColor(field.textColour);
+            OutTextXY(field.textX, field.textY, kCursor);
+        }
     }
 
     FieldAnswer answer{"", false};
+    char key = firstKey >= 0 ? static_cast<char>(firstKey) : ReadKeyFlipping();
     for (;;) {
-        char key = ReadKeyFlipping();
-        const bool admitted = AdmitCharacter(characterClass, key);
-        if (key == kKeyEnter) break;
-        if (key == kKeyEsc) {
-            answer.escaped = true;
-            break;
+        const bool admitted = AdmitCharacter(field.characterClass, key);
+        if (key == kKeyEnter || key == kKeyEsc) {
+            answer.escaped = key == kKeyEsc;
+            const FieldEnd end = onEnd ? onEnd(answer) : FieldEnd::Close;
+            if (end == FieldEnd::Close) ShowFieldText(field, saved, answer.text);
+            if (end != FieldEnd::KeepOpen) return answer;
+            answer.escaped = false;
+        } else if (key == kKeyBackspace || admitted) {
+            if (key == kKeyBackspace) {
+                if (!answer.text.empty()) answer.text.pop_back();
+            } else if (static_cast<int>(answer.text.size()) < field.maxLength) {
+                answer.text.push_back(key);
+            }
+            ShowFieldText(field, saved, WithCursor(field, answer.text));
         }
-        if (key == kKeyBackspace) {
-            if (!answer.text.empty()) answer.text.pop_back();
-        } else if (!admitted) {
-            continue;  // ignored without redrawing
-        } else if (static_cast<int>(answer.text.size()) < maxLength) {
-            answer.text.push_back(key);
-        }
-        ShowFieldText(box, saved, textX, textY, textColour, answer.text + kCursor);
+        key = ReadKeyFlipping();
     }
-    ShowFieldText(box, saved, textX, textY, textColour, answer.text);
-    return answer;
+}
+
+FieldAnswer EditField(int centreX, int centreY, int width, int height, int maxLength,
+                      int textColour, int characterClass) {
+    return EditEntry(AnswerField(centreX, centreY, width, height, maxLength, textColour, characterClass));
 }
 
 void ClearEntryBox(int x, int y) {
-    DrawOnBothPages([&] { FloodFill(x + kFillSeedInset, y + kFillSeedInset, kBoxColour); });
+    DrawOnBothPages([&] { FloodFill(x + kFillSeedInset, y + kFillSeedInset, kAnswerLook.borderColour); });
 }

@@ -1,7 +1,9 @@
-// The boxed one-line entry field that takes every typed answer, and the
-// refill that empties its box when the caller turns an answer down.
+// The one entry field: a box that takes typed characters of a class, shows
+// them centred in it and ends on Enter or Esc. The questions' answer box and
+// the editor's cell entry are this field with their own box, look and class.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The character classes of a field.
@@ -14,10 +16,44 @@ struct FieldAnswer {
     bool escaped;      // true when the field ended on Esc
 };
 
-// Draws a hatched box centred on (centreX, centreY), takes characters of the
-// class until Enter or Esc, at most maxLength of them, and shows them centred
-// in the box in textColour with "_" as cursor, in the font in effect. The box
-// with the final text stays on both pages; page 0 ends active and visible.
+// How a field looks: its outline, what fills it, and whether a cursor
+// follows the text while it is typed.
+struct FieldLook {
+    int borderColour;
+    int fillPattern, fillColour;
+    bool showsCursor;
+};
+
+// Where a field stands, how it looks and what it takes.
+struct EntryField {
+    int left, top, right, bottom;  // the box's outline
+    int textX, textY;              // where the text is centred
+    FieldLook look;
+    int maxLength;
+    int characterClass;
+    int textColour;
+};
+
+// The answer box of the questions: centred on (centreX, centreY), a light
+// magenta outline round blue hatch, with the cursor, the text a little above
+// the centre so the cursor's underscore stays inside.
+EntryField AnswerField(int centreX, int centreY, int width, int height, int maxLength, int textColour,
+                       int characterClass);
+
+// What a field does once Enter or Esc ended a text: stays open for more
+// typing, closes with the final text shown, or closes as it stands.
+enum class FieldEnd { KeepOpen, Close, CloseAsDrawn };
+using FieldEndRule = std::function<FieldEnd(const FieldAnswer& typed)>;
+
+// Draws the empty box on both pages and takes characters of the field's
+// class, at most maxLength of them, in the font in effect; Backspace takes
+// the last back. firstKey, when given (0 to 255), counts as typed before the
+// first key is read. On Enter or Esc the rule decides (without one, the field
+// closes). The box with the final text stays on both pages; page 0 ends
+// active and visible.
+FieldAnswer EditEntry(const EntryField& field, int firstKey = -1, const FieldEndRule& onEnd = {});
+
+// EditEntry of an AnswerField.
 FieldAnswer EditField(int centreX, int centreY, int width, int height, int maxLength,
                       int textColour, int characterClass);
 

@@ -1,6 +1,6 @@
 #include "screen/yes_no_question.h"
 
-#include "database/entry_field.h"
+#include "screen/entry_field.h"
 #include "platform/graph.h"
 #include "screen/graphics_start.h"
 
