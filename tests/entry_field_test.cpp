@@ -117,6 +117,45 @@ TEST(EditField, IgnoredKeysDoNotEndTheField) {
     EXPECT_EQ(field.answer.text, "<not run>");
 }
 
+// The field's end rule, as the editor's cell entry uses it: a refused text
+// keeps the field open for more typing, and a first key counts as typed.
+std::vector<std::string> offered;
+FieldAnswer ruled{"<not run>", false};
+
+int RunRuledField() {
+    AddBuiltInDrivers();
+    StartGraphics();
+    UseTriplexFont(1);
+    const EntryField cell{100, 100, 140, 125, 121, 109, {Magenta, CloseDotFill, DarkGray, false}, 2, Digits, Yellow};
+    ruled = EditEntry(cell, '4', [](const FieldAnswer& typed) {
+        offered.push_back(typed.text + (typed.escaped ? " (Esc)" : ""));
+        return typed.text.size() == 2 ? FieldEnd::Close : FieldEnd::KeepOpen;
+    });
+    return 0;
+}
+
+TEST(EditEntry, ARefusedTextKeepsTheFieldOpenAndTheFirstKeyCounts) {
+    const struct {
+        const char* script;
+        std::vector<std::string> offered;
+        const char* text;
+    } cases[] = {
+        {"\"2\" Enter", {"42"}, "42"},
+        {"Enter \"7\" Enter", {"4", "47"}, "47"},
+        {"Esc Backspace \"12\" Esc", {"4 (Esc)", "12 (Esc)"}, "12"},
+    };
+    for (const auto& c : cases) {
+        offered.clear();
+        ScriptOptions options;
+        options.script = c.script;
+        options.idleLimitSeconds = 5;
+        ScriptRun run = RunScripted(options, RunRuledField);
+        EXPECT_EQ(run.exitCode, 0) << c.script << ": " << run.error;
+        EXPECT_EQ(offered, c.offered) << c.script;
+        EXPECT_EQ(ruled.text, c.text) << c.script;
+    }
+}
+
 // Box corners of the field under test.
 constexpr int kLeft = kCentreXOfField - kWidth / 2, kRight = kCentreXOfField + kWidth / 2;
 constexpr int kTop = kCentreYOfField - kHeight / 2, kBottom = kCentreYOfField + kHeight / 2;
