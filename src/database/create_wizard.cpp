@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr TextFont kQuestionFont{TriplexFont, 1};
-constexpr TextFont kNoteFont{SmallFont, 4};
-constexpr TextFont kAskFont{TriplexFont, 2};
-constexpr TextFont kConsequenceFont{SmallFont, 5};
-
 // One question of the wizard: whether it opens a fresh screen, the lines that
 // ask it, the field its answer is typed in, which answers it takes and where
 // an answer goes. In the texts "{name}" stands for the lottery name, "{file}"
@@ -76,8 +71,8 @@ const std::vector<WizardQuestion>& Questions() {
 }
 
 const std::vector<SlidingLine> MakeCurrentScreenLines = {
-    {100, SlideFrom::Left, kAskFont, "Would you like to make {name}"},
-    {125, SlideFrom::Right, kAskFont, "the CURRENT database file? (Y/N)"},
+    {100, SlideFrom::Left, kLargeQuestionFont, "Would you like to make {name}"},
+    {125, SlideFrom::Right, kLargeQuestionFont, "the CURRENT database file? (Y/N)"},
     {155, SlideFrom::Left, kConsequenceFont, "(this can be changed at the main menu at any time)"},
 };
 

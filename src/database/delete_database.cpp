@@ -22,15 +22,13 @@ namespace {
 constexpr const char* kDeleteTitle = "Delete A Lottery Database File";
 constexpr const char* kScreenTitle = "The Zanbora";
 constexpr int kNameLineLimit = 255;
-constexpr TextFont kRefusalFont{TriplexFont, 2};
-constexpr TextFont kRefusalNoteFont{SmallFont, 5};
 
 void ShowRefusal(const std::string& currentLotteryName) {
     OpenScreen(WideDotFill, kScreenTitle);
     PressAnyKeyPrompt();
     SlideInLines({
-        {160, SlideFrom::Left, kRefusalFont, "Unable to delete " + currentLotteryName + "!"},
-        {190, SlideFrom::Right, kRefusalNoteFont, "(" + currentLotteryName + " is the CURRENT database file)"},
+        {160, SlideFrom::Left, kLargeQuestionFont, "Unable to delete " + currentLotteryName + "!"},
+        {190, SlideFrom::Right, kConsequenceFont, "(" + currentLotteryName + " is the CURRENT database file)"},
     });
     WaitKeyBlinking();
 }

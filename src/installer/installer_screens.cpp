@@ -15,25 +15,24 @@ namespace {
 constexpr const char kInstallerTitle[] = "The ZBRv2.97 Installation";
 constexpr int kTitleRow = 45, kTitleStep = 3;
 constexpr int kSlideStep = 80;
-constexpr TextFont kQuestionFont{TriplexFont, 2};
 
 const std::vector<SlidingLine> DefaultDirectoryLines = {
-    {90, SlideFrom::Left, kQuestionFont, "Is it OK to install the ZBR to"},
-    {115, SlideFrom::Right, kQuestionFont, "the following directory? (Y/N)"},
+    {90, SlideFrom::Left, kLargeQuestionFont, "Is it OK to install the ZBR to"},
+    {115, SlideFrom::Right, kLargeQuestionFont, "the following directory? (Y/N)"},
 };
 constexpr const char kDefaultDirectory[] = "C:\\TZBR";
 constexpr int kDefaultDirectoryRow = 170, kDefaultDirectoryStep = 40;
 
 const std::vector<SlidingLine> DirectoryQuestionLines = {
-    {90, SlideFrom::Left, kQuestionFont, "Please enter a directory name that you wish"},
-    {115, SlideFrom::Right, kQuestionFont, "to install the Zanbora in."},
-    {150, SlideFrom::Left, kQuestionFont, "Be sure and include the drive indicator"},
-    {175, SlideFrom::Right, kQuestionFont, "followed by a colon and a backslash (ie. C:\\)"},
+    {90, SlideFrom::Left, kLargeQuestionFont, "Please enter a directory name that you wish"},
+    {115, SlideFrom::Right, kLargeQuestionFont, "to install the Zanbora in."},
+    {150, SlideFrom::Left, kLargeQuestionFont, "Be sure and include the drive indicator"},
+    {175, SlideFrom::Right, kLargeQuestionFont, "followed by a colon and a backslash (ie. C:\\)"},
 };
 
 constexpr int kTargetRow = 120, kTargetStep = 11;
 const std::vector<SlidingLine> CreateQuestionLines = {
-    {150, SlideFrom::Right, kQuestionFont, "does not exist may I create it? (Y/N)"},
+    {150, SlideFrom::Right, kLargeQuestionFont, "does not exist may I create it? (Y/N)"},
 };
 constexpr int kInvalidRow = 160;
 

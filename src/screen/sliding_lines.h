@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graph.h"
+
 enum class SlideFrom { Left, Right };
 
 // A stroked font and its size (TriplexFont or SmallFont, from graph.h).
@@ -12,6 +14,14 @@ struct TextFont {
     int font;
     int size;
 };
+
+// The fonts of the question screens: a question among others, one that
+// stands alone, a headline, a note under a question and what a yes means.
+constexpr TextFont kQuestionFont{TriplexFont, 1};
+constexpr TextFont kLargeQuestionFont{TriplexFont, 2};
+constexpr TextFont kHeadlineFont{TriplexFont, 3};
+constexpr TextFont kNoteFont{SmallFont, 4};
+constexpr TextFont kConsequenceFont{SmallFont, 5};
 
 struct SlidingLine {
     int row;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr TextFont kHeadlineFont{TriplexFont, 3};
-constexpr TextFont kQuestionFont{TriplexFont, 2};
-constexpr TextFont kConsequenceFont{SmallFont, 5};
 constexpr int kHeadlineRow = 140, kQuestionRow = 200, kConsequenceRow = 220;
 constexpr AnswerBox kAnswerBox{kCentreX, 265, 40, 25};
 
@@ -22,7 +19,7 @@ bool AskWarningQuestion(const std::string& title, const WarningTexts& texts) {
     AcceptOrExitPrompt();
     SlideInLines({
         {kHeadlineRow, SlideFrom::Left, kHeadlineFont, texts.headline},
-        {kQuestionRow, SlideFrom::Right, kQuestionFont, texts.question},
+        {kQuestionRow, SlideFrom::Right, kLargeQuestionFont, texts.question},
         {kConsequenceRow, SlideFrom::Left, kConsequenceFont, texts.consequence},
     });
     DrawFlashingWord(kWarningWord);
