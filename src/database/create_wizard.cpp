@@ -29,7 +29,7 @@ namespace {
 struct WizardQuestion {
     bool opensScreen;
     std::vector<SlidingLine> prompt;
-    FieldSpec field;
+    EntryField field;
     bool (*accepted)(const std::string& typed, const LotteryAnswers& answers);
     void (*store)(const std::string& typed, LotteryAnswers& answers);
 };

@@ -2,16 +2,13 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "screen/graphics_start.h"
 #include "screen/key_wait.h"
 #include "screen/screen_opening.h"
 
 namespace {
 
-constexpr FieldLook kAnswerLook{LightMagenta, HatchFill, Blue, true};
 constexpr int kFillSeedInset = 5;
-// The text stands a little above the box's centre, so the cursor's
-// underscore stays inside the box.
-constexpr int kTextRaise = 3;
 constexpr const char* kCursor = "_";
 
 void DrawEmptyBox(const EntryField& field) {
@@ -49,13 +46,6 @@ bool AdmitCharacter(int characterClass, char& key) {
     }
 }
 
-EntryField AnswerField(int centreX, int centreY, int width, int height, int maxLength, int textColour,
-                       int characterClass) {
-    const int halfWidth = width / 2, halfHeight = height / 2;
-    return EntryField{centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight,
-                      centreX, centreY - kTextRaise, kAnswerLook, maxLength, characterClass, textColour};
-}
-
 FieldAnswer EditEntry(const EntryField& field, int firstKey, const FieldEndRule& onEnd) {
     SetTextJustify(CenterText, CenterText);
     SetFillStyle(field.look.fillPattern, field.look.fillColour);
@@ -90,6 +80,20 @@ FieldAnswer EditEntry(const EntryField& field, int firstKey, const FieldEndRule&
             ShowFieldText(field, saved, WithCursor(field, answer.text));
         }
         key = ReadKeyFlipping();
+    }
+}
+
+bool AskUntilAccepted(const EntryField& field, const std::function<bool(const std::string&)>& accepted,
+                      std::string& answer) {
+    for (;;) {
+        UseTriplexFont(1);
+        const FieldAnswer typed = EditEntry(field);
+        if (typed.escaped) return false;
+        if (accepted(typed.text)) {
+            answer = typed.text;
+            return true;
+        }
+        ClearEntryBox((field.left + field.right) / 2, (field.top + field.bottom) / 2);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/graph.h"
+
 // The character classes of a field.
 constexpr int AnyCharacters = 1;  // every printable character, space included
 constexpr int Letters = 2;        // A to Z and space, typed letters upper-cased
@@ -37,8 +39,14 @@ struct EntryField {
 // The answer box of the questions: centred on (centreX, centreY), a light
 // magenta outline round blue hatch, with the cursor, the text a little above
 // the centre so the cursor's underscore stays inside.
-EntryField AnswerField(int centreX, int centreY, int width, int height, int maxLength, int textColour,
-                       int characterClass);
+constexpr FieldLook kAnswerLook{LightMagenta, HatchFill, Blue, true};
+constexpr int kAnswerTextRaise = 3;
+constexpr EntryField AnswerField(int centreX, int centreY, int width, int height, int maxLength, int textColour,
+                                 int characterClass) {
+    return EntryField{centreX - width / 2, centreY - height / 2, centreX + width / 2, centreY + height / 2,
+                      centreX,            centreY - kAnswerTextRaise, kAnswerLook, maxLength, characterClass,
+                      textColour};
+}
 
 // What a field does once Enter or Esc ended a text: stays open for more
 // typing, closes with the final text shown, or closes as it stands.
@@ -52,6 +60,11 @@ using FieldEndRule = std::function<FieldEnd(const FieldAnswer& typed)>;
 // closes). The box with the final text stays on both pages; page 0 ends
 // active and visible.
 FieldAnswer EditEntry(const EntryField& field, int firstKey = -1, const FieldEndRule& onEnd = {});
+
+// Takes answers in the field (Triplex size 1) until one is accepted, wiping
+// each refused one from the box; false, with answer as it was, after Esc.
+bool AskUntilAccepted(const EntryField& field, const std::function<bool(const std::string&)>& accepted,
+                      std::string& answer);
 
 // EditEntry of an AnswerField.
 FieldAnswer EditField(int centreX, int centreY, int width, int height, int maxLength,

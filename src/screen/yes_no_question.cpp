@@ -1,8 +1,9 @@
 #include "screen/yes_no_question.h"
 
 #include "screen/entry_field.h"
+#include <string>
+
 #include "platform/graph.h"
-#include "screen/graphics_start.h"
 
 namespace {
 
@@ -12,13 +13,11 @@ constexpr int kAnswerLength = 1;
 }  // namespace
 
 YesNo AskYesNo(const AnswerBox& box) {
-    for (;;) {
-        UseTriplexFont(1);
-        const FieldAnswer answer =
-            EditField(box.centreX, box.centreY, box.width, box.height, kAnswerLength, kAnswerColour, Letters);
-        if (answer.escaped) return YesNo::Escaped;
-        if (answer.text == "Y") return YesNo::Yes;
-        if (answer.text == "N") return YesNo::No;
-        ClearEntryBox(box.centreX, box.centreY);
+    const EntryField field =
+        AnswerField(box.centreX, box.centreY, box.width, box.height, kAnswerLength, kAnswerColour, Letters);
+    std::string answer;
+    if (!AskUntilAccepted(field, [](const std::string& typed) { return typed == "Y" || typed == "N"; }, answer)) {
+        return YesNo::Escaped;
     }
+    return answer == "Y" ? YesNo::Yes : YesNo::No;
 }
