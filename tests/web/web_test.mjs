@@ -17,6 +17,7 @@ import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 
 import { checkPhone } from './phone_checks.mjs';
+import { checkManifest, checkOffline } from './offline_checks.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -46,14 +47,21 @@ function check(ok, what) {
 
 // ---- The site, served as static files the way any web server would ----
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const requested = [];
+// What the server serves; while it is not reachable it answers nothing.
+const site = { dir: siteDir, reachable: true };
 function serve() {
   const server = createServer((request, response) => {
+    if (!site.reachable) {
+      request.socket.destroy();
+      return;
+    }
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requested.push(path);
-    const file = normalize(join(siteDir, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(normalize(siteDir)) || !existsSync(file)) {
+    const file = normalize(join(site.dir, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(normalize(site.dir)) || !existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
@@ -441,10 +449,18 @@ async function run() {
                       shotsDir: process.env.ZBR_WEB_SHOTS });
     await phoneContext.close();
 
+    // -- Installable, and starting with no network --
+    await checkManifest({ page, url, check, cdp: true });
+    const offlineContext = await browser.createBrowserContext();
+    await checkOffline({ context: offlineContext, url, site, work, check, loadGoldens, waitForScreen, goldens: GOLDENS,
+                         setOffline: (offlinePage, offline) => offlinePage.setOfflineMode(offline) });
+    await offlineContext.close();
+
     // -- Nothing came from outside the site; nothing went wrong in the page --
     check(pageErrors.length === 0, `no script errors in the page${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
     const loaded = [...new Set(requested)].sort();
-    check(loaded.every((path) => ['/', '/index.html', '/page.js', '/fflate.js', '/zanbora.js', '/zanbora.wasm'].includes(path)),
+    check(loaded.every((path) => ['/', '/index.html', '/page.js', '/fflate.js', '/zanbora.js', '/zanbora.wasm', '/sw.js',
+      '/manifest.webmanifest', '/icon-192.png', '/icon-512.png'].includes(path)),
           `the page loads only the site's own files (${loaded.join(' ')})`);
   } finally {
     await browser.close();

@@ -315,6 +315,31 @@
     });
   }
 
+  // ---- Starting with no network ----
+  //
+  // The service worker (sw.js) keeps the site's files once the page has run.
+  // A newer build it finds waits until this page has all its own files, then
+  // takes over for the next start, so that no page mixes files of two builds.
+
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    const takeOverWhenReady = (worker) => {
+      if (!worker) return;
+      if (worker.state === 'installed') {
+        worker.postMessage('take over');
+        return;
+      }
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed') worker.postMessage('take over');
+      });
+    };
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      takeOverWhenReady(registration.waiting);
+      takeOverWhenReady(registration.installing);
+      registration.addEventListener('updatefound', () => takeOverWhenReady(registration.installing));
+    }).catch((error) => console.warn('The site is not kept for starts with no network: ' + error.message));
+  }
+
   // ---- Starting again after the farewell ----
 
   let restartRequested = false;
@@ -582,6 +607,7 @@
     preRun: [loadData],
     onRuntimeInitialized: () => {
       running = true;
+      keepForOffline();
       if (storageWorks) say('');
     },
     onAbort: (what) => say('Zanbora stopped: ' + what, true),
