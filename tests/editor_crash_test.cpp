@@ -22,6 +22,7 @@
 #include "child_run.h"
 #include "editor/editor_data.h"
 #include "editor/editor_navigation.h"
+#include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 #include "program_run.h"
@@ -131,9 +132,10 @@ std::string Problems(const TempDir& folder, const std::vector<std::string>& stat
     EditorData data;
     if (LoadEditorData(data, kDatabase) != LoadOutcome::Loaded) problems += " it does not load";
     SetWorkingDirectory(".");
+    // A killed program leaves its folder's lock file, which blocks nothing.
     for (const std::string& name : folder.Names()) {
         if (name != kDatabase && name != "ZBRDATA.ZBR" && name != "CONTROL.ZBR" &&
-            name != "session.txt" && !IsTemporaryFileName(name)) {
+            name != "session.txt" && name != kFolderLockFileName && !IsTemporaryFileName(name)) {
             problems += " stray " + name;
         }
     }

@@ -87,6 +87,7 @@ const char* NameOf(FileFaultKind kind) {
         case FileFaultKind::Kill: return "killed";
         case FileFaultKind::Fail: return "failed";
         case FileFaultKind::DiskFull: return "disk full";
+        case FileFaultKind::Stop:
         case FileFaultKind::None: break;
     }
     return "";
@@ -225,10 +226,13 @@ TEST(FirstStartFaults, AFullDiskEndsTheFirstStartAndTheNextCompletesIt) {
         {1, false, "101 Runtime error 101: cannot write CONTROL.ZBR: disk full\n|"},
         {2, false, "101 Runtime error 101: cannot write ZBRDATA.ZBR: disk full\n|"},
         {3, false, "0 |"},
+        // The folder's lock file takes one inode while the program runs;
+        // where not even that one is free, no file can be made anyway.
         {0, true, "101 Runtime error 101: cannot create ST45$_5.ZBR in %: disk full\n|"},
-        {1, true, "101 Runtime error 101: cannot create CONTROL.ZBR in %: disk full\n|"},
-        {2, true, "101 Runtime error 101: cannot create ZBRDATA.ZBR in %: disk full\n|"},
-        {3, true, "0 |"},
+        {1, true, "101 Runtime error 101: cannot create ST45$_5.ZBR in %: disk full\n|"},
+        {2, true, "101 Runtime error 101: cannot create CONTROL.ZBR in %: disk full\n|"},
+        {3, true, "101 Runtime error 101: cannot create ZBRDATA.ZBR in %: disk full\n|"},
+        {4, true, "0 |"},
     };
     for (const Case& c : cases) {
         std::string report = FirstStartOnASmallDisk(c.free, c.inodes);

@@ -9,6 +9,7 @@
 #include "draws/commands.h"
 #include "draws/number_stats.h"
 #include "draws/report_commands.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "shell/process_state.h"
 
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     std::string folder = ".";
     app.add_option("--dir", folder, "the data folder (default: the current one)")
         ->check(CLI::ExistingDirectory);
+    double waitSeconds = 5;
+    app.add_option("--wait", waitSeconds,
+                   "how long to wait for another Zanbora program to let the folder go (default 5 seconds)")
+        ->check(CLI::Range(0.0, 86400.0));
 
     std::string database;
     CLI::App* exportCommand = app.add_subcommand("export", "Write the drawings as CSV to standard output.");
@@ -79,7 +84,15 @@ int main(int argc, char** argv) {
     }
 
     SetWorkingDirectory(folder);
+    // A command that changes the folder holds it alone, so the open program
+    // and this one never undo each other's saves; the others only read, and
+    // share it with other readers.
+    const bool writes = *createCommand || (*import && !dryRun);
     try {
+        WorkingFolderLock held(writes ? FolderAccess::Writing : FolderAccess::Reading,
+                               static_cast<int>(waitSeconds * 1000));
+        // What a killed command or program left half done goes first.
+        if (writes) RemoveLeftoverTemporaryFiles();
         if (*createCommand) return CreateDrawingsDatabase(create);
         if (*import) return ImportDrawings(database, csv, since, dryRun);
         if (*exportCommand) return ExportDrawings(database);

@@ -71,6 +71,7 @@ bool Injected(FileOp op) {
             case FileFaultKind::Kill: ::raise(SIGKILL); break;
             case FileFaultKind::Fail: errno = EIO; return true;
             case FileFaultKind::DiskFull: diskFull = true; break;
+            case FileFaultKind::Stop: ::raise(SIGSTOP); break;
             case FileFaultKind::None: break;
         }
     }

@@ -124,8 +124,10 @@ bool IsTemporaryFileName(const std::string& entry);
 // chosen operation, Kill ends the process at once with SIGKILL (as a crash or
 // a power cut would), Fail makes that one operation fail with an I/O error,
 // and DiskFull makes it and every later create, write, sync and close fail
-// with "no space left", as on a full disk.
-enum class FileFaultKind { None, Kill, Fail, DiskFull };
+// with "no space left", as on a full disk. Stop pauses the process there
+// with SIGSTOP, before the operation, so that a test can run another program
+// against the folder at that very point; SIGCONT lets it go on.
+enum class FileFaultKind { None, Kill, Fail, DiskFull, Stop };
 struct FileFault {
     FileFaultKind kind = FileFaultKind::None;
     int atOperation = 0;

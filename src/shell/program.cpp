@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "database/data_files.h"
+#include "platform/folder_lock.h"
 #include "platform/graph.h"
 #include "screen/graphics_start.h"
 #include "screen/program_entry.h"
@@ -11,6 +12,9 @@
 int RunZanbora() {
     ResetRunState();
     return RunToExitCode([] {
+        // Held to the end of the run: another program in the same folder
+        // would silently undo this one's saves, or this one its.
+        WorkingFolderLock folder(FolderAccess::Writing);
         AddBuiltInDrivers();
         StartGraphics();
         EnsureDataFiles();
