@@ -6,6 +6,7 @@
 
 #include "database/data_files.h"
 #include "platform/directories.h"
+#include "platform/folder_lock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
@@ -20,6 +21,8 @@ void DirtyEveryPiece(const TempDir& dir) {
     SetDriveTable({{'C', dir.path()}});
     SetWorkingDirectory(dir.path());
     ASSERT_TRUE(EnterWorkingDirectory());
+    LockWorkingFolder(FolderAccess::Writing);
+    SetFolderLocksMissing(true);
     SetFileFault({FileFaultKind::DiskFull, 1});
     Current().currentFileName = "TX54_6.ZBR";
     Current().currentLotteryName = "Lotto Texas";
@@ -37,8 +40,12 @@ TEST(ProcessState, TheResetPutsEveryPieceBackAsAtStartUp) {
     EXPECT_EQ(Current().currentFileName, "");
     EXPECT_EQ(Current().currentLotteryName, "");
     EXPECT_EQ(GetActivePage(), 0);
+    EXPECT_FALSE(dir.Exists(kFolderLockFileName)) << "the folder is let go";
     // No fault is armed any more: a file can be written, and nothing counts.
     SetWorkingDirectory(dir.path());
+    LockWorkingFolder(FolderAccess::Writing);  // locks work again
+    EXPECT_TRUE(dir.Exists(kFolderLockFileName));
+    UnlockWorkingFolder();
     EXPECT_TRUE(ReplaceTextFile("W.ZBR", {"written"}, OnWriteFailure::Refuse));
     EXPECT_EQ(FileOperationsCounted(), 0);
     EXPECT_EQ(dir.Read("W.ZBR"), "written\r\n");
@@ -54,6 +61,7 @@ TEST(ProcessState, ARunResetLeavesTheCallersFolderDrivesAndFault) {
     EXPECT_EQ(Current().currentFileName, "");
     EXPECT_EQ(GetActivePage(), 0);
     EXPECT_FALSE(ReplaceTextFile("W.ZBR", {"refused"}, OnWriteFailure::Refuse)) << "the armed disk-full fault stays";
+    EXPECT_TRUE(dir.Exists(kFolderLockFileName)) << "the folder is still held";
     ResetProcessState();
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/data_files.h"
 #include "platform/directories.h"
+#include "platform/folder_lock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
@@ -17,6 +18,8 @@ void ResetRunState() {
 void ResetProcessState() {
     ResetRunState();
     SetFileFault({});
+    SetFolderLocksMissing(false);
+    UnlockWorkingFolder();
     SetWorkingDirectory(".");
     SetDriveTable({});
 }

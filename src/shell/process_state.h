@@ -10,7 +10,7 @@
 void ResetRunState();
 
 // All of the process's state as at start-up: the run state, the text files'
-// folder (the current one) with fault injection off, and an empty drive
-// table. Every host calls it before it sets up its own folder and drives,
+// folder (the current one) with fault injection off, no data folder held
+// and locks working, and an empty drive table. Every host calls it before it sets up its own folder and drives,
 // and so does every test fixture before it arranges its files.
 void ResetProcessState();
