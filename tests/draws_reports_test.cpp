@@ -486,6 +486,9 @@ TEST(ReportCommands, RefusalsAndBadUsageAreTold) {
         {"stats TL10_4.ZBR", 0, "    10      0    0.0%  never           1       0"},
         {"stats TL10_4.ZBR --last 0", 2, "--last"},
         {"stats NONE.ZBR", 1, "cannot be opened"},
+        {"chart TL10_4.ZBR c.png --kind bogus", 2, "--kind"},
+        {"chart TL10_4.ZBR c.png --kind recent --last 0", 2, "--last"},
+        {"chart XX00_4.ZBR c.png", 1, "cannot be played"},
     };
     for (const Case& c : cases) {
         Outcome outcome = RunDraws(dir, c.arguments);

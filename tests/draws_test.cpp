@@ -258,7 +258,7 @@ TEST(Backtest, OnTheRealDrawingsEveryMethodIsWithinChance) {
 
 // ---- Chart ----
 
-TEST(Chart, TheRealDrawingsChartAsTheGoldenImage) {
+TEST(Chart, TheRealDrawingsChartAsTheGoldenImages) {
     std::string text, reason;
     ASSERT_TRUE(ReadOutsideFile(kSharedCsv, text, reason)) << reason;
     DatabaseHeader header = Header(5, 49, true);
@@ -268,22 +268,33 @@ TEST(Chart, TheRealDrawingsChartAsTheGoldenImage) {
     std::vector<Drawing> drawings;
     for (const CsvRow& row : rows) drawings.push_back(row.drawing);
 
-    ResetGraphics();
-    AddBuiltInDrivers();
-    StartGraphics();
-    DrawFrequencyChart(header, drawings);
-    PageCapture drawn(PagePixels(0), PagePixels(0) + kScreenWidth * kScreenHeight);
-    CloseGraph();
+    struct KindCase {
+        ChartKind kind;
+        const char* name;
+    };
+    for (KindCase c : {KindCase{ChartKind::Frequency, "frequency"}, KindCase{ChartKind::Overdue, "overdue"},
+                       KindCase{ChartKind::Recent, "recent"}}) {
+        ResetGraphics();
+        AddBuiltInDrivers();
+        StartGraphics();
+        DrawNumberChart("US49$_5.ZBR", header, drawings, c.kind, 50);
+        PageCapture drawn(PagePixels(0), PagePixels(0) + kScreenWidth * kScreenHeight);
+        CloseGraph();
 
-    PageCapture golden;
-    std::string error;
-    const std::string goldenPath = ZBR_SOURCE_DIR "/tests/golden/draws/chart.png";
-    ASSERT_TRUE(ReadPagePng(goldenPath, golden, error)) << error;
-    int differing = 0;
-    for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != golden[i];
-    if (differing != 0) WritePagePng("golden-actual-chart.png", drawn.data());
-    EXPECT_EQ(differing, 0) << "pixels differ from " << goldenPath
-                            << "; the chart as drawn is in golden-actual-chart.png";
+        PageCapture golden;
+        std::string error;
+        const std::string goldenPath = ZBR_SOURCE_DIR "/tests/golden/draws/chart-" + std::string(c.name) + ".png";
+        const std::string actual = "golden-actual-chart-" + std::string(c.name) + ".png";
+        if (!ReadPagePng(goldenPath, golden, error)) {
+            WritePagePng(actual, drawn.data());
+            ADD_FAILURE() << error << "; the chart as drawn is in " << actual;
+            continue;
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != golden[i];
+        if (differing != 0) WritePagePng(actual, drawn.data());
+        EXPECT_EQ(differing, 0) << "pixels differ from " << goldenPath << "; the chart as drawn is in " << actual;
+    }
 }
 
 // ---- The program ----

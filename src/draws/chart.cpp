@@ -1,10 +1,10 @@
 #include "draws/chart.h"
 
 #include <algorithm>
-#include <string>
+#include <cmath>
 
 #include "database/conversions.h"
-#include "picks/analyses.h"
+#include "draws/number_stats.h"
 #include "platform/graph.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"
@@ -13,102 +13,199 @@
 
 namespace {
 
-constexpr int kPlotLeft = 45, kPlotRight = 605, kPlotTop = 80, kBaseline = 262;
-constexpr int kLabelRow = 268, kLegendRow = 322, kTitleRow = 18;
+constexpr int kPlotLeft = 45, kPlotRight = 605;
+constexpr int kTitleRow = 18, kCaptionRow = 70, kLegendRow = 322;
+
+// Where each drum's panel stands: with an extra drum the main balls take
+// the upper part and the extra drum the lower, each on its own scale.
+struct PanelRows {
+    int top, baseline;
+};
+constexpr PanelRows kOnePanel[] = {{88, 262}};
+constexpr PanelRows kTwoPanels[] = {{88, 188}, {218, 262}};
+constexpr PanelRows kThreePanels[] = {{88, 160}, {186, 214}, {240, 262}};
+constexpr int kLabelGap = 5;
+
+PanelRows PanelRowsOf(std::size_t panel, std::size_t panels) {
+    if (panels <= 1) return kOnePanel[0];
+    if (panels == 2) return kTwoPanels[std::min<std::size_t>(panel, 1)];
+    return kThreePanels[std::min<std::size_t>(panel, 2)];
+}
 
 struct Plot {
-    int numbers;    // 1 to numbers along the axis
-    int slot;       // pixels per number
-    int left;       // x of number 1's slot
-    int highest;    // the largest count, the top of the scale
+    PanelRows rows;
+    int numbers;  // 1 to numbers along the axis
+    int slot;     // pixels per number
+    int left;     // x of number 1's slot
+    int highest;  // the top of the scale
 };
 
-Plot PlotFor(int numbers, int highest) {
+Plot PlotFor(PanelRows rows, int numbers, int highest) {
     Plot plot;
-    plot.numbers = std::clamp(numbers, 1, kHighestCountedNumber);
-    plot.slot = (kPlotRight - kPlotLeft) / plot.numbers;
-    plot.left = kPlotLeft + ((kPlotRight - kPlotLeft) - plot.slot * plot.numbers) / 2;
+    plot.rows = rows;
+    plot.numbers = std::max(numbers, 1);
+    plot.slot = std::max((kPlotRight - kPlotLeft) / plot.numbers, 1);
+    plot.left = kPlotLeft + std::max((kPlotRight - kPlotLeft) - plot.slot * plot.numbers, 0) / 2;
     plot.highest = std::max(highest, 1);
     return plot;
 }
 
-void Bar(int x1, int x2, int count, const Plot& plot, int colour) {
-    if (count <= 0 || x2 < x1) return;
-    int top = kBaseline - count * (kBaseline - kPlotTop) / plot.highest;
+int RowOf(const Plot& plot, double value) {
+    return plot.rows.baseline - static_cast<int>(std::lround(value * (plot.rows.baseline - plot.rows.top) / plot.highest));
+}
+
+void Bar(int x1, int x2, int value, const Plot& plot, int colour) {
+    if (value <= 0 || x2 < x1) return;
+    int top = RowOf(plot, value);
     SetFillStyle(SolidFill, colour);
     SetColor(colour);
     SetLineStyle(0, 0, NormWidth);
-    Rectangle(x1, top, x2, kBaseline);
-    if (x2 - x1 >= 2 && kBaseline - top >= 2) FloodFill(x1 + 1, kBaseline - 1, colour);
+    Rectangle(x1, top, x2, plot.rows.baseline);
+    if (x2 - x1 >= 2 && plot.rows.baseline - top >= 2) FloodFill(x1 + 1, plot.rows.baseline - 1, colour);
 }
 
+// Every number where the labels fit side by side, else 1 and every fifth.
 void DrawAxis(const Plot& plot) {
     SetLineStyle(0, 0, NormWidth);
     SetColor(White);
-    Line(plot.left - 4, kBaseline + 1, plot.left + plot.slot * plot.numbers + 2, kBaseline + 1);
-    Line(plot.left - 4, kPlotTop, plot.left - 4, kBaseline + 1);
+    Line(plot.left - 4, plot.rows.baseline + 1, plot.left + plot.slot * plot.numbers + 2, plot.rows.baseline + 1);
+    Line(plot.left - 4, plot.rows.top, plot.left - 4, plot.rows.baseline + 1);
     UseSmallFont(4);
+    const bool everyNumber = TextWidth(IntToText(plot.numbers)) + 2 <= plot.slot;
     SetTextJustify(CenterText, TopText);
     for (int number = 1; number <= plot.numbers; ++number) {
-        if (number != 1 && number % 5 != 0) continue;
-        OutTextXY(plot.left + plot.slot * (number - 1) + plot.slot / 2, kLabelRow, IntToText(number));
+        if (!everyNumber && number != 1 && number % 5 != 0) continue;
+        OutTextXY(plot.left + plot.slot * (number - 1) + plot.slot / 2, plot.rows.baseline + kLabelGap,
+                  IntToText(number));
     }
     SetTextJustify(RightText, CenterText);
-    OutTextXY(plot.left - 7, kPlotTop, IntToText(plot.highest));
-    OutTextXY(plot.left - 7, kBaseline, "0");
+    OutTextXY(plot.left - 7, plot.rows.top, IntToText(plot.highest));
+    OutTextXY(plot.left - 7, plot.rows.baseline, "0");
 }
 
-void DrawLegend(const DatabaseHeader& header, int drawings) {
+int ValueOf(const NumberStat& stat, ChartKind kind) {
+    switch (kind) {
+        case ChartKind::Frequency: return stat.drawn;
+        case ChartKind::Overdue: return stat.since;
+        case ChartKind::Recent: return stat.recent;
+    }
+    return 0;
+}
+
+// The numbers shown in yellow: the drum's ball count of the highest values
+// (ties by the lower number), or for the recent kind the hot ones.
+std::vector<bool> Highlighted(const DrumStats& drum, ChartKind kind, int drawings) {
+    std::vector<bool> marked(drum.numbers.size(), false);
+    if (drawings == 0) return marked;
+    if (kind == ChartKind::Recent) {
+        for (std::size_t k = 0; k < drum.numbers.size(); ++k) marked[k] = drum.numbers[k].heat == Heat::Hot;
+        return marked;
+    }
+    std::vector<std::size_t> order(drum.numbers.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ValueOf(drum.numbers[a], kind) > ValueOf(drum.numbers[b], kind);
+    });
+    for (std::size_t k = 0; k < order.size() && k < static_cast<std::size_t>(drum.drum.balls); ++k) {
+        marked[order[k]] = true;
+    }
+    return marked;
+}
+
+void DrawPanel(const DrumStats& drum, PanelRows rows, ChartKind kind, int drawings) {
+    int highest = 0;
+    for (const NumberStat& stat : drum.numbers) highest = std::max(highest, ValueOf(stat, kind));
+    if (kind == ChartKind::Recent) highest = std::max(highest, static_cast<int>(std::ceil(drum.chanceRecent)));
+    Plot plot = PlotFor(rows, drum.drum.highest, highest);
+    std::vector<bool> marked = Highlighted(drum, kind, drawings);
+    const bool main = drum.drum.kind == DrumKind::Main;
+    for (std::size_t k = 0; k < drum.numbers.size(); ++k) {
+        const NumberStat& stat = drum.numbers[k];
+        int colour = main ? LightCyan : LightRed;
+        if (marked[k]) colour = Yellow;
+        if (kind == ChartKind::Recent && stat.heat == Heat::Cold && drawings > 0) colour = LightMagenta;
+        int x = plot.left + plot.slot * static_cast<int>(k);
+        Bar(x + 1, x + std::max(plot.slot - 2, 1), ValueOf(stat, kind), plot, colour);
+        // A cold number not drawn at all has no bar to colour: a low mark
+        // on the axis shows it.
+        if (colour == LightMagenta && ValueOf(stat, kind) == 0) {
+            SetColor(colour);
+            for (int y = plot.rows.baseline - 2; y <= plot.rows.baseline; ++y) Line(x + 1, y, x + std::max(plot.slot - 2, 1), y);
+        }
+    }
+    if (kind == ChartKind::Recent && drawings > 0) {
+        SetColor(White);
+        SetLineStyle(0, 0, NormWidth);
+        int y = RowOf(plot, drum.chanceRecent);
+        for (int x = plot.left; x < plot.left + plot.slot * plot.numbers; x += 4) Line(x, y, x + 1, y);
+    }
+    DrawAxis(plot);
+}
+
+std::string Title(ChartKind kind, int recent) {
+    switch (kind) {
+        case ChartKind::Frequency: return "how often each number was drawn";
+        case ChartKind::Overdue: return "drawings since each was drawn";
+        case ChartKind::Recent: return "drawn in the last " + IntToText(recent);
+    }
+    return "";
+}
+
+std::string Caption(const std::string& database, const std::vector<Drawing>& history) {
+    std::string caption = database + ": " + IntToText(static_cast<int>(history.size())) +
+                          (history.size() == 1 ? " drawing" : " drawings");
+    if (!history.empty()) caption += ", " + IsoDate(history.front()) + " to " + IsoDate(history.back());
+    return caption;
+}
+
+void LegendItem(int& x, int colour, const std::string& text) {
+    SetColor(colour);
+    OutTextXY(x, kLegendRow, text);
+    x += TextWidth(text + "  ");
+}
+
+void DrawLegend(const NumberStats& stats, ChartKind kind) {
     UseSmallFont(5);
     SetTextJustify(LeftText, CenterText);
-    SetColor(LightCyan);
-    OutTextXY(15, kLegendRow, "main balls");
-    SetColor(Yellow);
-    OutTextXY(15 + TextWidth("main balls  "), kLegendRow, "the most frequent");
-    if (header.hasPowerball) {
-        SetColor(LightRed);
-        OutTextXY(15 + TextWidth("main balls  the most frequent  "), kLegendRow, "powerball");
+    int x = 15;
+    LegendItem(x, LightCyan, "main balls");
+    switch (kind) {
+        case ChartKind::Frequency: LegendItem(x, Yellow, "the most frequent"); break;
+        case ChartKind::Overdue: LegendItem(x, Yellow, "the longest ago"); break;
+        case ChartKind::Recent:
+            LegendItem(x, Yellow, "hot");
+            LegendItem(x, LightMagenta, "cold");
+            LegendItem(x, White, "chance");
+            break;
     }
-    SetTextJustify(RightText, CenterText);
-    SetColor(LightBlue);
-    OutTextXY(620, kLegendRow, IntToText(drawings) + (drawings == 1 ? " drawing" : " drawings"));
+    for (std::size_t d = 1; d < stats.drums.size(); ++d) LegendItem(x, LightRed, stats.drums[d].drum.name);
 }
 
 }  // namespace
 
-void DrawFrequencyChart(const DatabaseHeader& header, const std::vector<Drawing>& drawings) {
-    FrequencyCounts counts;
-    for (const Drawing& drawing : drawings) CountFrequencies(header, RecordLine(drawing), counts);
-    PickResult ranking = RankFrequencies(header, counts);
-    std::vector<int> frequent(ranking.mainNumbers.begin(),
-                              ranking.mainNumbers.begin() +
-                                  std::clamp<long>(header.ballCount, 0, static_cast<long>(ranking.mainNumbers.size())));
+bool ParseChartKind(const std::string& text, ChartKind& kind) {
+    if (text == "frequency") kind = ChartKind::Frequency;
+    else if (text == "overdue") kind = ChartKind::Overdue;
+    else if (text == "recent") kind = ChartKind::Recent;
+    else return false;
+    return true;
+}
 
-    int highestCount = 0;
-    for (int number = 1; number <= kHighestCountedNumber; ++number) {
-        highestCount = std::max({highestCount, counts.mains[number],
-                                 header.hasPowerball ? counts.powerballs[number] : 0});
-    }
-    Plot plot = PlotFor(header.highestNumber, highestCount);
-
+void DrawNumberChart(const std::string& database, const DatabaseHeader& header,
+                     const std::vector<Drawing>& history, ChartKind kind, int recent) {
+    const NumberStats stats = ComputeNumberStats(DrumsOf(header), history, recent);
     DrawScreenFrame(SolidFill);
     DrawOnBothPages([&] {
         UseTriplexFont(2);
         SetTextJustify(CenterText, CenterText);
-        DrawShadowedText(header.lotteryName + ": how often each number was drawn", kCentreX, kTitleRow);
-        for (int number = 1; number <= plot.numbers; ++number) {
-            int x = plot.left + plot.slot * (number - 1);
-            bool isFrequent = std::find(frequent.begin(), frequent.end(), number) != frequent.end();
-            int mainColour = isFrequent && drawings.size() > 0 ? Yellow : LightCyan;
-            if (header.hasPowerball) {
-                int split = x + (plot.slot * 3) / 5;
-                Bar(x + 1, split - 1, counts.mains[number], plot, mainColour);
-                Bar(split, x + plot.slot - 2, counts.powerballs[number], plot, LightRed);
-            } else {
-                Bar(x + 1, x + plot.slot - 2, counts.mains[number], plot, mainColour);
-            }
+        DrawShadowedText(header.lotteryName + ": " + Title(kind, stats.recentDrawings), kCentreX, kTitleRow);
+        UseSmallFont(4);
+        SetTextJustify(CenterText, CenterText);
+        SetColor(White);
+        OutTextXY(kCentreX, kCaptionRow, Caption(database, history));
+        for (std::size_t d = 0; d < stats.drums.size(); ++d) {
+            DrawPanel(stats.drums[d], PanelRowsOf(d, stats.drums.size()), kind, stats.drawings);
         }
-        DrawAxis(plot);
-        DrawLegend(header, static_cast<int>(drawings.size()));
+        DrawLegend(stats, kind);
     });
 }

@@ -12,6 +12,7 @@
 #include "draws/chart.h"
 #include "draws/csv_drawings.h"
 #include "draws/drawings.h"
+#include "draws/game_drums.h"
 #include "draws/import_drawings.h"
 #include "editor/editor_data.h"
 #include "platform/outside_file.h"
@@ -204,13 +205,17 @@ int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t s
     return kExitDone;
 }
 
-int ChartDrawings(const std::string& database, const std::string& pngPath) {
+int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent) {
     DatabaseHeader header;
     std::vector<Drawing> drawings;
-    if (!LoadDrawings(database, header, drawings)) return kExitRefused;
+    std::string problem;
+    if (!ReadHistory(database, header, drawings, problem)) {
+        Refuse(problem);
+        return kExitRefused;
+    }
     AddBuiltInDrivers();
     StartGraphics();
-    DrawFrequencyChart(header, drawings);
+    DrawNumberChart(database, header, drawings, kind, recent);
     bool written = WritePagePng(pngPath, PagePixels(0));
     CloseGraph();
     if (!written) {

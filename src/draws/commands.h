@@ -30,5 +30,7 @@ int ImportDrawings(const std::string& database, const std::string& csvPath, cons
 // The walk-forward test of the three ways of picking, as a table.
 int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t seed);
 
-// The bar chart of how often each number was drawn, as a PNG.
-int ChartDrawings(const std::string& database, const std::string& pngPath);
+// The bar chart of every number, as a PNG: how often drawn, drawings since,
+// or times drawn in the last `recent` drawings.
+enum class ChartKind;
+int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/chart.h"
 #include "draws/commands.h"
 #include "draws/number_stats.h"
 #include "draws/report_commands.h"
@@ -56,10 +57,15 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     backtest->add_option("--seed", seed, "seed of the quick picks (default 1)");
 
+    int recent = kDefaultRecentDrawings;
     std::string png;
-    CLI::App* chart = app.add_subcommand("chart", "Draw how often each number was drawn, as a PNG.");
+    std::string chartKind = "frequency";
+    CLI::App* chart = app.add_subcommand("chart", "Draw every number as a bar chart, as a PNG.");
     chart->add_option("DATABASE", database, "the database file")->required();
     chart->add_option("OUT", png, "the PNG file to write")->required();
+    chart->add_option("--kind", chartKind, "frequency (times drawn), overdue (drawings since) or recent (default frequency)")
+        ->check(CLI::IsMember({"frequency", "overdue", "recent"}));
+    chart->add_option("--last", recent, "the drawings the recent kind counts (default 50)")->check(CLI::PositiveNumber);
 
     std::vector<int> ticketMain, ticketExtra;
     bool csvOut = false;
@@ -69,7 +75,6 @@ int main(int argc, char** argv) {
     check->add_option("--extra", ticketExtra, "the ticket's extra balls, as its powerball");
     check->add_flag("--csv", csvOut, "print the classes as CSV");
 
-    int recent = kDefaultRecentDrawings;
     CLI::App* stats = app.add_subcommand(
         "stats", "How often and how long ago each number was drawn, and which are hot or cold.");
     stats->add_option("DATABASE", database, "the database file")->required();
@@ -97,7 +102,11 @@ int main(int argc, char** argv) {
         if (*import) return ImportDrawings(database, csv, since, dryRun);
         if (*exportCommand) return ExportDrawings(database);
         if (*backtest) return BacktestDrawings(database, skipFirst, seed);
-        if (*chart) return ChartDrawings(database, png);
+        if (*chart) {
+            ChartKind kind = ChartKind::Frequency;
+            ParseChartKind(chartKind, kind);
+            return ChartDrawings(database, png, kind, recent);
+        }
         if (*check) return CheckTicketCommand(database, ticketMain, ticketExtra, csvOut);
         if (*stats) return NumberStatsCommand(database, recent, csvOut);
     } catch (const RunErrorException& error) {
