@@ -173,10 +173,12 @@ std::string StatsReport(const std::string& database, const DatabaseHeader& heade
     for (const DrumStats& drum : stats.drums) {
         report += "\n" + DrumTitle(drum.drum) + ", " + IntToText(drum.drum.balls) + " of 1 to " +
                   IntToText(drum.drum.highest) + ", drawn longest ago first.\n";
-        report += "Recent: the last " + CountOf(stats.recentDrawings, "drawing") + ", where chance gives each number " +
-                  Format("%.1f", drum.chanceRecent) + " on average\nand " + IntToText(drum.fewestWithinChance) +
-                  " to " + IntToText(drum.mostWithinChance) +
-                  " at the 1 % level; outside that it is marked hot or cold.\n";
+        if (stats.recentDrawings > 0) {
+            report += "Recent: the last " + CountOf(stats.recentDrawings, "drawing") + ". Chance gives each number " +
+                      Format("%.1f", drum.chanceRecent) + " of them on average,\nand " +
+                      IntToText(drum.fewestWithinChance) + " to " + IntToText(drum.mostWithinChance) +
+                      " at the 1 % level: outside that it is marked hot or cold.\n";
+        }
         report += "number  drawn   share  last drawn  since  recent\n";
         std::vector<NumberStat> order = drum.numbers;
         std::stable_sort(order.begin(), order.end(),

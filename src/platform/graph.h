@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ void PutImage(int x, int y, const ImageBuffer& buffer, int mode);
 // The pixels of a page, kScreenWidth * kScreenHeight colour indexes, row by
 // row. Hosts read them to present or capture a page.
 const std::uint8_t* PagePixels(GraphicsPage page);
+
+// Runs a drawing on two pages of its own, with fresh drawing settings and the
+// fonts already known, and gives its page 0. The program's pages, settings
+// and display stay exactly as they were, and nothing is shown: a picture for
+// elsewhere (the web page's chart) is made while the program runs.
+std::vector<std::uint8_t> DrawAside(const std::function<void()>& draw);
 
 // One OutTextXY call as the runner's text log records it.
 struct TextTrace {

@@ -24,6 +24,7 @@ struct GraphState {
     int vertical = TopText;
     bool driverRegistered = false;
     TextTraceHook textTrace = nullptr;
+    bool aside = false;  // drawing for DrawAside: nothing goes to the host
 };
 
 GraphState& Graph();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "graph_internal.h"
 #include "host.h"
@@ -83,16 +84,32 @@ void SetActivePage(GraphicsPage page) { state.active = page & 1; }
 void SetVisualPage(GraphicsPage page) {
     state.visual = page & 1;
     state.visualChanged = false;
-    HostShowPage(state.visual, state.pages[state.visual].data());
+    if (!state.aside) HostShowPage(state.visual, state.pages[state.visual].data());
 }
 
 GraphicsPage GetActivePage() { return state.active; }
 GraphicsPage GetVisualPage() { return state.visual; }
 
 void RefreshVisiblePage() {
-    if (!state.visualChanged) return;
+    if (!state.visualChanged || state.aside) return;
     state.visualChanged = false;
     HostRefreshPage(state.visual, state.pages[state.visual].data());
+}
+
+std::vector<std::uint8_t> DrawAside(const std::function<void()>& draw) {
+    // The program's whole drawing state waits in a copy, and comes back even
+    // when the drawing ends in a run-time error. Both copies live on the
+    // heap: two pages are too large for a small stack (the browser's).
+    struct Restore {
+        std::unique_ptr<GraphState> saved;
+        ~Restore() { state = *saved; }
+    } restore{std::make_unique<GraphState>(state)};
+    state = *std::make_unique<GraphState>();
+    state.open = true;
+    state.driverRegistered = restore.saved->driverRegistered;
+    state.aside = true;
+    draw();
+    return std::vector<std::uint8_t>(state.pages[0].begin(), state.pages[0].end());
 }
 
 const std::uint8_t* PagePixels(GraphicsPage page) { return state.pages[page & 1].data(); }

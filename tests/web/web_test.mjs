@@ -1,8 +1,9 @@
 // The program in a real browser: the built site served on 127.0.0.1 and
 // driven through Debian's Chromium, headless. Compares the canvas with the
 // golden screens, checks that the data folder outlives a reload, that its
-// backup holds the files byte for byte, and that added databases are taken
-// or refused as they should be.
+// backup holds the files byte for byte, that added databases are taken
+// or refused as they should be, and that the page's reports are the
+// companion's (ZBR_DRAWS_BINARY names it).
 //
 //   node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR
 //
@@ -15,6 +16,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSy
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
 
 import { checkPhone } from './phone_checks.mjs';
 import { checkManifest, checkOffline } from './offline_checks.mjs';
@@ -29,6 +31,12 @@ if (!siteDir || !goldenDir || !expectedDir || !wizardDir) {
   process.exit(2);
 }
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+// The companion, whose reports the page must give word for word.
+const DRAWS = process.env.ZBR_DRAWS_BINARY;
+if (!DRAWS) {
+  console.error('ZBR_DRAWS_BINARY must name tzbr2-draws');
+  process.exit(2);
+}
 const FIRST_START_FILES = ['CONTROL.ZBR', 'ST45$_5.ZBR', 'ZBRDATA.ZBR'];
 const WIZARD_FILES = [...FIRST_START_FILES, 'TX54_6.ZBR'].sort();
 
@@ -405,6 +413,80 @@ async function run() {
     check(zip && JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(['CONTROL.ZBR', 'ST45$_5.ZBR', 'TX35_4.ZBR', 'ZBRDATA.ZBR']) &&
           sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR'])),
           `the erased database stays erased after the reload (${zip ? Object.keys(zip).sort().join(', ') : 'no zip'})`);
+
+    // -- Check my numbers and Statistics: the companion's own reports --
+    {
+      const data = mkdtempSync(join(tmpdir(), 'zanbora-web-reports-'));
+      const companion = (...args) => execFileSync(DRAWS, ['--dir', data, ...args], { encoding: 'latin1' });
+      companion('create', 'Powerball', '5', '49', 'US', '--powerball');
+      companion('import', 'US49$_5.ZBR', join(goldenDir, '..', 'data', 'powerball-1997-2000.csv'));
+      status = await uploadFiles(page, [['US49$_5.ZBR', readFileSync(join(data, 'US49$_5.ZBR'))]], uploads);
+      check(/US49\$_5\.ZBR was added/.test(status), `the Powerball drawings are added (“${status}”)`);
+
+      await page.click('#check-button');
+      check(await page.$eval('#reports', (element) => getComputedStyle(element).display !== 'none'),
+            'Check my numbers opens the reports beside the canvas');
+      const options = await page.$$eval('#reports-database option', (list) => list.map((option) => option.value));
+      check(options[0] === 'ST45$_5.ZBR' && options.includes('US49$_5.ZBR'),
+            `the current database comes first among the listed ones (${options.join(', ')})`);
+      await page.select('#reports-database', 'US49$_5.ZBR');
+      for (const [typed, args] of [['22 25 28 33 37 + 20', ['22', '25', '28', '33', '37', '--extra', '20']],
+                                   ['5, 12, 20, 33, 41 +8', ['5', '12', '20', '33', '41', '--extra', '8']]]) {
+        await page.$eval('#check-ticket', (field) => { field.value = ''; });
+        await page.type('#check-ticket', typed);
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.getElementById('check-report').textContent.startsWith('Ticket'),
+                                   { timeout: 5000 }).catch(() => {});
+        const shown = await page.$eval('#check-report', (element) => element.textContent);
+        check(shown === companion('check', 'US49$_5.ZBR', ...args),
+              `the check of ${typed} on the page is the companion's report, line for line`);
+        await page.$eval('#check-report', (element) => { element.textContent = ''; });
+      }
+      await page.$eval('#check-ticket', (field) => { field.value = ''; });
+      await page.type('#check-ticket', '1 2 3 4 50 + 8');
+      await page.keyboard.press('Enter');
+      const refused = await page.$eval('#check-report', (element) => [element.textContent, element.className]);
+      check(/number 50 outside 1 to 49/.test(refused[0]) && refused[1] === 'problem',
+            `a ticket out of range is refused with the reason (“${refused[0]}”)`);
+
+      await page.click('#stats-button');
+      const stats = await page.$eval('#stats-report', (element) => element.textContent);
+      check(stats === companion('stats', 'US49$_5.ZBR'), "Statistics on the page are the companion's report, line for line");
+      await page.$eval('#stats-last', (field) => { field.value = '20'; field.dispatchEvent(new Event('change')); });
+      check(await page.$eval('#stats-report', (element) => element.textContent) ===
+            companion('stats', 'US49$_5.ZBR', '--last', '20'), 'and so are they for the last 20 drawings');
+      await page.$eval('#stats-last', (field) => { field.value = '50'; field.dispatchEvent(new Event('change')); });
+      const charts = [['Times drawn', 'chart-frequency.png'], ['Drawings since', 'chart-overdue.png'],
+                      ['Recent', 'chart-recent.png']];
+      for (const [button, golden] of charts) {
+        await page.evaluate((text) => {
+          [...document.querySelectorAll('#stats-kinds button')].find((b) => b.textContent === text).click();
+        }, button);
+        const differing = await page.evaluate(async (url) => {
+          const image = new Image();
+          image.src = url;
+          await image.decode();
+          const scratch = document.createElement('canvas');
+          scratch.width = image.width;
+          scratch.height = image.height;
+          scratch.getContext('2d').drawImage(image, 0, 0);
+          const want = scratch.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+          const chart = document.getElementById('stats-chart');
+          const shown = chart.getContext('2d').getImageData(0, 0, chart.width, chart.height).data;
+          if (want.length !== shown.length) return -1;
+          let count = 0;
+          for (let i = 0; i < want.length; i += 4) {
+            if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) count += 1;
+          }
+          return count;
+        }, 'data:image/png;base64,' + readFileSync(join(goldenDir, 'draws', golden)).toString('base64'));
+        check(differing === 0, `the "${button}" chart on the page is pixel-identical to draws/${golden} (${differing} differ)`);
+      }
+      await page.click('#reports-close');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 5000)) !== null,
+            'the program went on untouched beneath the reports: its main menu is as it was');
+      rmSync(data, { recursive: true, force: true });
+    }
 
     // -- The farewell, and starting again --
     await page.keyboard.press('Escape');

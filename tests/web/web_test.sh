@@ -41,5 +41,8 @@ run_play first 'Space Esc Space'
 run_play wizard 'Space Down Down Down Enter "Lotto Texas" Enter "6" Enter "N" Enter "54" Enter
   "TX" Enter "Y" Enter "N" Enter Esc Space'
 
+# The companion beside the runner: the page's reports must equal its own.
+export ZBR_DRAWS_BINARY
+ZBR_DRAWS_BINARY=$(dirname "$play")/tzbr2-draws
 cd "$source_dir" && exec node tests/web/web_test.mjs "$source_dir/build-web/site" \
   "$source_dir/tests/golden" "$work/first" "$work/wizard"

@@ -613,6 +613,206 @@
     onAbort: (what) => say('Zanbora stopped: ' + what, true),
   };
 
+  // ---- Reports: "Check my numbers" and "Statistics" ----
+  //
+  // The companion's own check and stats, compiled into the program
+  // (web_reports.cpp), for a database of the data folder, the current one
+  // first. They are called while the program waits for the user, so the
+  // files they read are whole. Everything of this block lives here: its
+  // buttons, its panel beside the canvas and its style.
+  (function reports() {
+    const STYLE = `
+      #bar { overflow-x: auto; }
+      body.reports-open #stage { margin-right: min(34rem, 48vw); }
+      #reports { position: fixed; top: 0; right: 0; bottom: var(--bar-height); width: min(34rem, 48vw);
+                 box-sizing: border-box; display: none; overflow: auto; padding: 0.6rem 0.8rem;
+                 background: #0a0a0a; border-left: 1px solid #333; color: #ccc; }
+      body.reports-open #reports { display: block; }
+      #reports section { display: none; }
+      #reports section.shown { display: block; }
+      #reports h2 { margin: 0 0 0.5rem; font-size: 1.05rem; color: #ffff55; font-weight: normal; }
+      #reports .row { display: flex; flex-wrap: wrap; gap: 0.4rem; align-items: center; margin-bottom: 0.5rem; }
+      #reports input, #reports select, #reports button { font: inherit; color: #ddd; background: #222;
+        border: 1px solid #555; border-radius: 3px; padding: 0.2rem 0.5rem; }
+      #reports input[type=text] { flex: 1; min-width: 10rem; }
+      #reports input[type=number] { width: 4.5rem; }
+      #reports button:hover { background: #333; }
+      #reports button.chosen { border-color: #55ffff; color: #55ffff; }
+      #reports pre { margin: 0.4rem 0; font: 12px/1.35 ui-monospace, monospace; white-space: pre-wrap;
+                     color: #55ffff; }
+      #reports pre.problem { color: #ff5555; }
+      #stats-chart { width: 100%; aspect-ratio: 4 / 3; display: block; }
+      @media (max-width: 700px), (orientation: portrait) {
+        body.reports-open #stage { margin-right: 0; margin-bottom: 55vh; }
+        #reports { width: auto; left: 0; top: auto; height: 55vh; border-left: 0; border-top: 1px solid #333; }
+      }
+      /* With the keys on the screen the panel lies over them; the picture
+         keeps its place. */
+      body.touch.reports-open #stage { margin: 0; }`;
+
+    const style = document.createElement('style');
+    style.textContent = STYLE;
+    document.head.appendChild(style);
+
+    const panel = document.createElement('aside');
+    panel.id = 'reports';
+    panel.setAttribute('aria-label', 'Reports');
+    panel.innerHTML = `
+      <div class="row"><label>Database <select id="reports-database"></select></label>
+        <button type="button" id="reports-close" title="Close the reports">Close</button></div>
+      <section id="check">
+        <h2>Check my numbers</h2>
+        <form class="row" id="check-form">
+          <input type="text" id="check-ticket" inputmode="numeric" autocomplete="off"
+                 placeholder="5 12 20 33 41 + 8" aria-label="Your numbers, the extra balls after +">
+          <button type="submit">Check</button>
+        </form>
+        <pre id="check-report" role="status"></pre>
+      </section>
+      <section id="stats">
+        <h2>Statistics</h2>
+        <div class="row">
+          <label>Recent: the last <input type="number" id="stats-last" min="1" value="50"> drawings</label>
+        </div>
+        <div class="row" id="stats-kinds">
+          <button type="button" data-kind="0" class="chosen">Times drawn</button>
+          <button type="button" data-kind="1">Drawings since</button>
+          <button type="button" data-kind="2">Recent</button>
+        </div>
+        <canvas id="stats-chart" width="640" height="350" aria-label="Chart of every number"></canvas>
+        <pre id="stats-report"></pre>
+      </section>`;
+    document.body.appendChild(panel);
+
+    const bar = document.getElementById('bar');
+    const statusLine = document.getElementById('status');
+    function barButton(id, text, title) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = id;
+      button.textContent = text;
+      button.title = title;
+      bar.insertBefore(button, statusLine);
+      return button;
+    }
+    const checkButton = barButton('check-button', 'Check my numbers', 'Did your numbers ever come up?');
+    const statsButton = barButton('stats-button', 'Statistics', 'How often and how long ago each number was drawn');
+
+    const find = (id) => document.getElementById(id);
+    const databases = find('reports-database');
+    const chart = find('stats-chart');
+    let chartKind = 0;
+
+    // Typing in the panel is the user's, not the program's.
+    panel.addEventListener('keydown', (event) => event.stopPropagation());
+
+    let runtimeReady = false;
+    const whenInitialized = Module.onRuntimeInitialized;
+    Module.onRuntimeInitialized = function () {
+      runtimeReady = true;
+      return whenInitialized.apply(this, arguments);
+    };
+    const ready = () => runtimeReady;
+
+    // Calls one report with text arguments through the program's memory.
+    function call(name, ...args) {
+      const allocated = [];
+      try {
+        const values = args.map((arg) => {
+          if (typeof arg !== 'string') return arg;
+          const size = Module.lengthBytesUTF8(arg) + 1;
+          const at = Module._malloc(size);
+          Module.stringToUTF8(arg, at, size);
+          allocated.push(at);
+          return at;
+        });
+        const text = Module.UTF8ToString(Module['_' + name](...values));
+        return { text, refused: Module._ZbrReportRefused() !== 0 };
+      } finally {
+        allocated.forEach((at) => Module._free(at));
+      }
+    }
+
+    function show(element, report) {
+      element.textContent = report.text;
+      element.classList.toggle('problem', report.refused);
+    }
+
+    function fillDatabases() {
+      const chosen = databases.value;
+      const names = call('ZbrReportDatabases').text.split('\n');
+      const current = names.shift();
+      const listed = [...new Set([current, ...names].filter((name) => name))];
+      databases.replaceChildren(...listed.map((name) => new Option(name, name)));
+      databases.value = listed.includes(chosen) ? chosen : current;
+    }
+
+    function checkTicket() {
+      show(find('check-report'), call('ZbrCheckTicket', databases.value, find('check-ticket').value));
+    }
+
+    function recent() {
+      const last = Math.floor(Number(find('stats-last').value));
+      return Number.isFinite(last) && last >= 1 ? last : 50;
+    }
+
+    function showStats() {
+      show(find('stats-report'), call('ZbrNumberStats', databases.value, recent()));
+      const drawn = call('ZbrNumberChart', databases.value, chartKind, recent());
+      chart.style.visibility = drawn.refused ? 'hidden' : 'visible';
+      for (const button of find('stats-kinds').children) {
+        button.classList.toggle('chosen', Number(button.dataset.kind) === chartKind);
+      }
+    }
+
+    function open(section) {
+      if (!ready()) {
+        statusLine.textContent = 'Zanbora is still loading.';
+        return;
+      }
+      fillDatabases();
+      for (const id of ['check', 'stats']) find(id).classList.toggle('shown', id === section);
+      // The bar's height changes with its wrapping (on a phone): the panel
+      // ends where it begins.
+      panel.style.bottom = bar.offsetHeight + 'px';
+      document.body.classList.add('reports-open');
+      if (section === 'stats') showStats();
+      else find('check-ticket').focus();
+    }
+
+    function close() {
+      document.body.classList.remove('reports-open');
+      canvas.focus();
+    }
+
+    checkButton.addEventListener('click', () => open('check'));
+    statsButton.addEventListener('click', () => open('stats'));
+    find('reports-close').addEventListener('click', close);
+    find('check-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      checkTicket();
+    });
+    databases.addEventListener('change', () => {
+      if (find('stats').classList.contains('shown')) showStats();
+      else if (find('check-ticket').value.trim()) checkTicket();
+    });
+    find('stats-last').addEventListener('change', showStats);
+    find('stats-kinds').addEventListener('click', (event) => {
+      const kind = event.target.dataset && event.target.dataset.kind;
+      if (kind === undefined) return;
+      chartKind = Number(kind);
+      showStats();
+    });
+
+    // web_reports.cpp hands over each chart it drew aside.
+    Module.zbrPage.showChart = (rgba, width, height) => {
+      const context = chart.getContext('2d');
+      const picture = context.createImageData(width, height);
+      picture.data.set(rgba);
+      context.putImageData(picture, 0, 0);
+    };
+  })();
+
   // For scripts that drive the page (the browser test, measurements).
   window.zanbora = {
     saved,
