@@ -20,10 +20,8 @@ constexpr int kDrawings = 1749;
 
 DatabaseHeader PowerballHeader() {
     DatabaseHeader header;
-    header.hasPowerball = true;
+    header.shape = ClassicShape(6, 49, true);
     header.lotteryName = "Powerball";
-    header.ballCount = 6;
-    header.highestNumber = 49;
     header.state = "US";
     header.oddsText = "1";
     return header;

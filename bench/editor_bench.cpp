@@ -27,7 +27,7 @@ std::string TwoDigits(int number) {
 EditorData LargestTable(const std::string& fileName) {
     EditorData data;
     data.fileName = fileName;
-    data.header = DatabaseHeader{true, "Bench Lotto", 6, 49, "TX", "13,983,816"};
+    data.header = DatabaseHeader{ClassicShape(6, 49, true), "Bench Lotto", "TX", "13,983,816"};
     std::vector<std::string> ascending;
     for (int year = 1951; ascending.size() < kEditorSlots - 1; ++year) {
         for (int month = 1; month <= 12; ++month) {
@@ -39,7 +39,7 @@ EditorData LargestTable(const std::string& fileName) {
     }
     ascending.resize(kEditorSlots - 1);
     data.lines.assign(ascending.rbegin(), ascending.rend());
-    data.lines.push_back(TemplateLineFor(data.header));
+    data.lines.push_back(TemplateLine(data.header.shape));
     data.lineCount = static_cast<int>(data.lines.size());
     return data;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis_checks.h"
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 
 namespace {
 
@@ -30,9 +30,10 @@ std::vector<std::string> SplitAtLineFeeds(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
     DatabaseHeader header;
-    header.hasPowerball = provider.ConsumeBool();
-    header.ballCount = provider.ConsumeIntegral<std::int16_t>();
-    header.highestNumber = provider.ConsumeIntegral<std::int16_t>();
+    const bool hasPowerball = provider.ConsumeBool();
+    const int balls = provider.ConsumeIntegral<std::int16_t>();
+    const int highest = provider.ConsumeIntegral<std::int16_t>();
+    header.shape = ClassicShape(balls, highest, hasPowerball);
     std::vector<std::string> lines = SplitAtLineFeeds(provider.ConsumeRemainingBytesAsString());
 
     CheckMostFrequent(header, lines);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis_checks.h"
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "dos_text_model.h"
 #include "fuzz_folder.h"
 #include "picks/analyses.h"
@@ -22,7 +22,7 @@ void CheckLines(const AnalysisInput& input, const DosText& model, const ModelHea
                 std::size_t lineLength) {
     std::size_t available =
         model.lines.size() > header.linesUsed ? model.lines.size() - header.linesUsed : 0;
-    std::size_t expected = std::min(available, kMostDatabaseLines + 1);
+    std::size_t expected = std::min(available, kMostLinesAfterOdds + 1);
     Require(input.lines.size() == expected,
             std::to_string(input.lines.size()) + " lines read, expected " + std::to_string(expected));
     for (std::size_t i = 0; i < input.lines.size(); ++i) {
@@ -41,14 +41,14 @@ void CheckAnalysisRead(std::size_t lineLength, const DosText& model, const Model
         return;
     }
     Require(!header.badInteger, "a header with a bad integer line was accepted");
-    Require(input.header.hasPowerball == header.hasPowerball, "powerball marker misread");
-    Require(input.header.ballCount == header.ballCount, "ball count misread");
-    Require(input.header.highestNumber == header.highestNumber, "highest number misread");
+    Require(HasPowerball(input.header.shape) == header.hasPowerball, "powerball marker misread");
+    Require(input.header.shape.mainBalls == header.ballCount, "ball count misread");
+    Require(input.header.shape.highestNumber == header.highestNumber, "highest number misread");
     Require(input.header.oddsText == header.oddsText, "odds misread");
     CheckLines(input, model, header, lineLength);
     // The screens rank only what a database may hold; longer files are
     // turned away before this point.
-    if (input.lines.size() > kMostDatabaseLines) return;
+    if (input.lines.size() > kMostLinesAfterOdds) return;
     if (lineLength == kMostFrequentLineLength) {
         CheckMostFrequent(input.header, input.lines);
     } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "dos_text_model.h"
 #include "fuzz_folder.h"
 #include "platform/text_file.h"
@@ -13,12 +14,12 @@
 namespace {
 
 void CheckHeaderRead(const DatabaseHeader& got, const ModelHeader& expected) {
-    Require(got.hasPowerball == expected.hasPowerball, "powerball marker misread");
+    Require(HasPowerball(got.shape) == expected.hasPowerball, "powerball marker misread");
     Require(got.lotteryName == expected.lotteryName,
             "lottery name read as " + Quoted(got.lotteryName) + ", expected " +
                 Quoted(expected.lotteryName));
-    Require(got.ballCount == expected.ballCount, "ball count misread");
-    Require(got.highestNumber == expected.highestNumber, "highest number misread");
+    Require(got.shape.mainBalls == expected.ballCount, "ball count misread");
+    Require(got.shape.highestNumber == expected.highestNumber, "highest number misread");
     Require(got.state == expected.state, "state read as " + Quoted(got.state));
     Require(got.oddsText == expected.oddsText, "odds read as " + Quoted(got.oddsText));
 }

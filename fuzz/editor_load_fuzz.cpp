@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kName = "ED45$_5.ZBR";
 
 LoadOutcome ExpectedOutcome(const ModelHeader& header, std::size_t linesBehind) {
-    if (header.ballCount < kFewestBalls || header.ballCount > kMostBalls) {
+    if (header.ballCount < kFewestMainBalls || header.ballCount > kMostMainBalls) {
         return LoadOutcome::BadBallCount;
     }
     if (header.highestNumber < header.ballCount) return LoadOutcome::BadHighestNumber;
@@ -29,17 +29,17 @@ LoadOutcome ExpectedOutcome(const ModelHeader& header, std::size_t linesBehind) 
 
 void CheckTable(const EditorData& data, const DosText& model, const ModelHeader& header,
                 std::size_t linesBehind) {
-    Require(data.header.hasPowerball == header.hasPowerball, "powerball marker misread");
+    Require(HasPowerball(data.header.shape) == header.hasPowerball, "powerball marker misread");
     Require(data.header.lotteryName == header.lotteryName, "lottery name misread");
-    Require(data.header.ballCount == header.ballCount, "ball count misread");
-    Require(data.header.highestNumber == header.highestNumber, "highest number misread");
+    Require(data.header.shape.mainBalls == header.ballCount, "ball count misread");
+    Require(data.header.shape.highestNumber == header.highestNumber, "highest number misread");
     Require(data.header.state == header.state, "state misread");
     Require(data.header.oddsText == header.oddsText, "odds misread");
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < linesBehind; ++i) {
         expected.push_back(model.Line(header.linesUsed + i, kEditorLineLength));
     }
-    if (expected.empty()) expected.push_back(TemplateLineFor(data.header));
+    if (expected.empty()) expected.push_back(TemplateLine(data.header.shape));
     Require(data.lineCount == static_cast<std::int32_t>(expected.size()), "wrong line count");
     while (expected.size() < static_cast<std::size_t>(kGridRows)) {
         expected.push_back(expected.back());
@@ -57,9 +57,7 @@ void CheckRewrite(const EditorData& data) {
     Require(again.lines == data.lines && again.lineCount == data.lineCount,
             "the rewrite loads back other lines");
     Require(again.header.lotteryName == data.header.lotteryName &&
-                again.header.hasPowerball == data.header.hasPowerball &&
-                again.header.ballCount == data.header.ballCount &&
-                again.header.highestNumber == data.header.highestNumber &&
+                again.header.shape == data.header.shape &&
                 again.header.state == data.header.state &&
                 again.header.oddsText == data.header.oddsText,
             "the rewrite loads back another header");

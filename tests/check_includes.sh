@@ -11,7 +11,7 @@ if [ ! -d "$source_dir/src" ]; then
 fi
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
-program_folders="shell screen database picks editor help installer draws"
+program_folders="shell screen database lottery picks editor help installer draws"
 
 sources() {
   grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' "$@"

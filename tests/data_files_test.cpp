@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
 #include "shell/process_state.h"
@@ -355,10 +356,10 @@ TEST_F(DataFilesTest, TheLotteryNameFollowsTheMarkerRule) {
 TEST_F(DataFilesTest, TheHeaderOfAPowerballDatabase) {
     std::string after;
     DatabaseHeader header = HeaderOf(kDefaultDatabaseBytes, &after);
-    EXPECT_TRUE(header.hasPowerball);
+    EXPECT_TRUE(HasPowerball(header.shape));
     EXPECT_EQ(header.lotteryName, "Default Lottery");
-    EXPECT_EQ(header.ballCount, 5);
-    EXPECT_EQ(header.highestNumber, 45);
+    EXPECT_EQ(header.shape.mainBalls, 5);
+    EXPECT_EQ(header.shape.highestNumber, 45);
     EXPECT_EQ(header.state, "ST");
     EXPECT_EQ(header.oddsText, "54,979,155");
     EXPECT_EQ(after, "MMDDYY____________") << "the file stands at the first line after the odds";
@@ -368,10 +369,10 @@ TEST_F(DataFilesTest, TheHeaderOfADatabaseWithoutPowerball) {
     std::string after;
     DatabaseHeader header = HeaderOf(
         DosLines({"TX", "06", "09", "TX", "84", "010298010203040506", "MMDDYY____________"}), &after);
-    EXPECT_FALSE(header.hasPowerball) << "a two-character name is a name";
+    EXPECT_FALSE(HasPowerball(header.shape)) << "a two-character name is a name";
     EXPECT_EQ(header.lotteryName, "TX");
-    EXPECT_EQ(header.ballCount, 6) << "leading zeros are allowed";
-    EXPECT_EQ(header.highestNumber, 9);
+    EXPECT_EQ(header.shape.mainBalls, 6) << "leading zeros are allowed";
+    EXPECT_EQ(header.shape.highestNumber, 9);
     EXPECT_EQ(header.state, "TX");
     EXPECT_EQ(header.oddsText, "84");
     EXPECT_EQ(after, "010298010203040506");
@@ -379,10 +380,10 @@ TEST_F(DataFilesTest, TheHeaderOfADatabaseWithoutPowerball) {
 
 TEST_F(DataFilesTest, AOneCharacterFirstLineIsTheMarker) {
     DatabaseHeader header = HeaderOf(DosLines({"*", "Pick", "4", "10", "NY", "210"}));
-    EXPECT_TRUE(header.hasPowerball);
+    EXPECT_TRUE(HasPowerball(header.shape));
     EXPECT_EQ(header.lotteryName, "Pick");
-    EXPECT_EQ(header.ballCount, 4);
-    EXPECT_EQ(header.highestNumber, 10);
+    EXPECT_EQ(header.shape.mainBalls, 4);
+    EXPECT_EQ(header.shape.highestNumber, 10);
 }
 
 TEST_F(DataFilesTest, ANonNumberInTheHeaderIsError106) {

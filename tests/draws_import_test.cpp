@@ -61,9 +61,7 @@ std::vector<Drawing> SharedDrawings() {
     std::string text, reason;
     EXPECT_TRUE(ReadOutsideFile(kSharedCsv, text, reason)) << reason;
     DatabaseHeader header;
-    header.hasPowerball = true;
-    header.ballCount = 5;
-    header.highestNumber = 49;
+    header.shape = ClassicShape(5, 49, true);
     std::vector<CsvRow> rows;
     EXPECT_TRUE(ReadCsvDrawings(text, header, rows, reason)) << reason;
     std::vector<Drawing> drawings;
@@ -155,9 +153,7 @@ TEST(DrawsImport, TheRealDrawingsImportAsTheEditorWouldHaveSavedThemTypedIn) {
     });
     sorted.push_back("MMDDYY____________");
     DatabaseHeader header;
-    header.hasPowerball = true;
-    header.ballCount = 5;
-    header.highestNumber = 49;
+    header.shape = ClassicShape(5, 49, true);
 
     ScriptOptions options;
     options.directory = imported.path();

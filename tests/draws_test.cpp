@@ -24,10 +24,8 @@ const std::string kSharedCsv = ZBR_SOURCE_DIR "/tests/data/powerball-1997-2000.c
 
 DatabaseHeader Header(int balls, int highest, bool powerball) {
     DatabaseHeader header;
-    header.hasPowerball = powerball;
+    header.shape = ClassicShape(balls, highest, powerball);
     header.lotteryName = "Test Lotto";
-    header.ballCount = static_cast<std::int16_t>(balls);
-    header.highestNumber = static_cast<std::int16_t>(highest);
     header.state = "TL";
     return header;
 }

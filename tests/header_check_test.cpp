@@ -60,9 +60,7 @@ std::string Database(const HeaderCase& c) {
 TEST(HeaderCheck, TheTableOfHeaders) {
     for (const HeaderCase& c : kHeaders) {
         DatabaseHeader header;
-        header.hasPowerball = c.powerball;
-        header.ballCount = static_cast<std::int16_t>(c.balls);
-        header.highestNumber = static_cast<std::int16_t>(c.highest);
+        header.shape = ClassicShape(c.balls, c.highest, c.powerball);
         EXPECT_EQ(HeaderProblem(header), c.problem) << c.what;
     }
 }

@@ -50,7 +50,7 @@ TEST_F(OddsTest, EveryLotteryTheWizardAcceptsGetsItsExactCount) {
         for (int highest = 2 * balls; highest <= 60; ++highest) {
             for (bool powerball : {false, true}) {
                 std::uint64_t exact = PascalChoose(highest, balls) * (powerball ? highest : 1);
-                ASSERT_EQ(ComputeOdds(balls, highest, powerball), Grouped(exact))
+                ASSERT_EQ(ComputeOdds(ClassicShape(balls, highest, powerball)), Grouped(exact))
                     << balls << " balls up to " << highest << (powerball ? " with" : " without")
                     << " a powerball";
                 ++checked;
@@ -73,16 +73,16 @@ TEST_F(OddsTest, TheKnownLotteries) {
         {6, 60, true, "3,003,831,600"},
     };
     for (const Known& k : known) {
-        EXPECT_EQ(ComputeOdds(k.balls, k.highest, k.powerball), k.odds) << k.balls << "/" << k.highest;
+        EXPECT_EQ(ComputeOdds(ClassicShape(k.balls, k.highest, k.powerball)), k.odds) << k.balls << "/" << k.highest;
     }
 }
 
 TEST_F(OddsTest, TenDigitsAndMoreStayExact) {
-    EXPECT_EQ(ComputeOdds(10, 60, false), "75,394,027,566");
-    EXPECT_EQ(ComputeOdds(10, 60, true), "4,523,641,653,960");
-    EXPECT_EQ(ComputeOdds(50, 100, false), "100,891,344,545,564,193,334,812,497,256");
+    EXPECT_EQ(ComputeOdds(ClassicShape(10, 60, false)), "75,394,027,566");
+    EXPECT_EQ(ComputeOdds(ClassicShape(10, 60, true)), "4,523,641,653,960");
+    EXPECT_EQ(ComputeOdds(ClassicShape(50, 100, false)), "100,891,344,545,564,193,334,812,497,256");
     // Far past every machine integer: C(1000, 500) has 300 digits.
-    std::string big = OddsDigits(500, 1000, false);
+    std::string big = OddsDigits(ClassicShape(500, 1000, false));
     EXPECT_EQ(big.size(), 300u);
     EXPECT_EQ(big.substr(0, 12), "270288240945");
     EXPECT_EQ(big.substr(big.size() - 6), "216320");
@@ -98,15 +98,15 @@ TEST_F(OddsTest, CommasGroupByThousands) {
 }
 
 TEST_F(OddsTest, ImpossibleLotteriesHaveNoTicket) {
-    EXPECT_EQ(OddsDigits(5, 3, false), "0");
-    EXPECT_EQ(OddsDigits(-1, 10, true), "0");
-    EXPECT_EQ(OddsDigits(0, 10, false), "1");
-    EXPECT_EQ(OddsDigits(3, 3, true), "3");
+    EXPECT_EQ(OddsDigits(ClassicShape(5, 3, false)), "0");
+    EXPECT_EQ(OddsDigits(ClassicShape(-1, 10, true)), "0");
+    EXPECT_EQ(OddsDigits(ClassicShape(0, 10, false)), "1");
+    EXPECT_EQ(OddsDigits(ClassicShape(3, 3, true)), "3");
 }
 
 TEST_F(OddsTest, ALeftoverScratchFileIsReplacedAndRemoved) {
     dir.Write("TEMP.ZBR", "9.9999999999E+99\r\nleft from an old run\r\n");
-    EXPECT_EQ(ComputeOdds(5, 45, true), "54,979,155");
+    EXPECT_EQ(ComputeOdds(ClassicShape(5, 45, true)), "54,979,155");
     EXPECT_TRUE(dir.Names().empty());
 }
 
@@ -114,8 +114,8 @@ TEST_F(OddsTest, AScratchFileThatCannotBeWrittenStillGivesTheOdds) {
     // A folder named TEMP.ZBR cannot be replaced by a file; it is left alone,
     // and the odds are the count itself.
     dir.MakeFolder("TEMP.ZBR");
-    EXPECT_EQ(ComputeOdds(5, 45, true), "54,979,155");
-    EXPECT_EQ(ComputeOdds(6, 60, true), "3,003,831,600");
+    EXPECT_EQ(ComputeOdds(ClassicShape(5, 45, true)), "54,979,155");
+    EXPECT_EQ(ComputeOdds(ClassicShape(6, 60, true)), "3,003,831,600");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"TEMP.ZBR"});
     EXPECT_TRUE(dir.Names("TEMP.ZBR").empty());
 }

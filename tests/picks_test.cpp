@@ -17,10 +17,8 @@ namespace {
 
 DatabaseHeader Header(int balls, int highest, bool powerball) {
     DatabaseHeader header;
-    header.hasPowerball = powerball;
+    header.shape = ClassicShape(balls, highest, powerball);
     header.lotteryName = "Test Lottery";
-    header.ballCount = static_cast<std::int16_t>(balls);
-    header.highestNumber = static_cast<std::int16_t>(highest);
     header.state = "TX";
     header.oddsText = "1,000";
     return header;
@@ -314,7 +312,7 @@ TEST(RandomDraw, MainBallsAlwaysDifferAndStayInTheRange) {
         bool powerballMatchedAMainBall = false;
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
             SeedRandom(seed);
-            RandomDraw draw = DrawRandomNumbers(range.balls, range.highest, true);
+            RandomDraw draw = DrawRandomNumbers(ClassicShape(range.balls, range.highest, true));
             ASSERT_EQ(draw.mainBalls.size(), static_cast<std::size_t>(range.balls));
             ASSERT_TRUE(AllDifferent(draw.mainBalls)) << "seed " << seed;
             for (int ball : draw.mainBalls) {
@@ -336,22 +334,22 @@ TEST(RandomDraw, MainBallsAlwaysDifferAndStayInTheRange) {
 
 TEST(RandomDraw, NoPowerballWithoutOneAndNoEndlessLoopWhenTheRangeIsTooSmall) {
     SeedRandom(7);
-    EXPECT_EQ(DrawRandomNumbers(5, 45, false).powerball, 0);
-    RandomDraw tooFew = DrawRandomNumbers(6, 3, false);
+    EXPECT_EQ(DrawRandomNumbers(ClassicShape(5, 45, false)).powerball, 0);
+    RandomDraw tooFew = DrawRandomNumbers(ClassicShape(6, 3, false));
     EXPECT_EQ(tooFew.mainBalls.size(), 3u);
     EXPECT_TRUE(AllDifferent(tooFew.mainBalls));
-    EXPECT_TRUE(DrawRandomNumbers(4, 0, true).mainBalls.empty());
+    EXPECT_TRUE(DrawRandomNumbers(ClassicShape(4, 0, true)).mainBalls.empty());
 }
 
 TEST(RandomDraw, TheSameSeedGivesTheSameDraw) {
     SeedRandom(43200000);
-    RandomDraw first = DrawRandomNumbers(6, 49, true);
+    RandomDraw first = DrawRandomNumbers(ClassicShape(6, 49, true));
     SeedRandom(43200000);
-    RandomDraw second = DrawRandomNumbers(6, 49, true);
+    RandomDraw second = DrawRandomNumbers(ClassicShape(6, 49, true));
     EXPECT_EQ(first.mainBalls, second.mainBalls);
     EXPECT_EQ(first.powerball, second.powerball);
     SeedRandom(43200001);
-    RandomDraw other = DrawRandomNumbers(6, 49, true);
+    RandomDraw other = DrawRandomNumbers(ClassicShape(6, 49, true));
     EXPECT_TRUE(other.mainBalls != first.mainBalls || other.powerball != first.powerball);
 }
 
@@ -371,7 +369,7 @@ TEST(RandomDraw, EveryNumberTurnsUpAboutEquallyOften) {
     std::vector<int> mains(kHighest, 0), powerballs(kHighest, 0);
     SeedRandom(20240601);
     for (int i = 0; i < kDraws; ++i) {
-        RandomDraw draw = DrawRandomNumbers(kBalls, kHighest, true);
+        RandomDraw draw = DrawRandomNumbers(ClassicShape(kBalls, kHighest, true));
         for (int ball : draw.mainBalls) ++mains[ball - 1];
         ++powerballs[draw.powerball - 1];
     }

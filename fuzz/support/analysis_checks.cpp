@@ -50,7 +50,7 @@ void RequireRankedBy(const std::vector<int>& numbers, const Counts& counts,
 }
 
 int CountedRange(const DatabaseHeader& header) {
-    return std::clamp<int>(header.highestNumber, 0, kNumbers);
+    return std::clamp<int>(header.shape.highestNumber, 0, kNumbers);
 }
 
 struct ModelPairCounts {
@@ -63,7 +63,7 @@ ModelPairCounts ModelCountPairs(const DatabaseHeader& header, const std::vector<
     for (const std::string& whole : lines) {
         if (!whole.empty() && whole[0] == 'M') continue;
         std::string line = whole.substr(0, kTopPicksLineLength);
-        std::vector<int> fields = MainFieldsOf(line, header.hasPowerball);
+        std::vector<int> fields = MainFieldsOf(line, HasPowerball(header.shape));
         for (std::size_t j = 0; j < fields.size(); ++j) {
             for (std::size_t k = 0; k < fields.size(); ++k) {
                 if (j != k && Counted(fields[j]) && Counted(fields[k])) {
@@ -71,7 +71,7 @@ ModelPairCounts ModelCountPairs(const DatabaseHeader& header, const std::vector<
                 }
             }
         }
-        if (header.hasPowerball && Counted(PowerballOf(line))) ++counts.powerballs[PowerballOf(line)];
+        if (HasPowerball(header.shape) && Counted(PowerballOf(line))) ++counts.powerballs[PowerballOf(line)];
     }
     return counts;
 }
@@ -104,16 +104,16 @@ void CheckMostFrequent(const DatabaseHeader& header, const std::vector<std::stri
     Counts mains{}, powerballs{};
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         std::string line = lines[i].substr(0, kMostFrequentLineLength);
-        for (int value : MainFieldsOf(line, header.hasPowerball)) {
+        for (int value : MainFieldsOf(line, HasPowerball(header.shape))) {
             if (Counted(value)) ++mains[value];
         }
-        if (header.hasPowerball && Counted(PowerballOf(line))) ++powerballs[PowerballOf(line)];
+        if (HasPowerball(header.shape) && Counted(PowerballOf(line))) ++powerballs[PowerballOf(line)];
     }
     PickResult result = RankMostFrequent(header, lines);
     RequirePermutation(result.mainNumbers, "main ranking");
     RequireRankedBy(result.mainNumbers, mains, "main ranking");
     RequirePermutation(result.powerballNumbers, "powerball ranking");
-    if (header.hasPowerball) {
+    if (HasPowerball(header.shape)) {
         RequireRankedBy(result.powerballNumbers, powerballs, "powerball ranking");
     } else {
         for (int i = 0; i < kNumbers; ++i) {
@@ -125,7 +125,7 @@ void CheckMostFrequent(const DatabaseHeader& header, const std::vector<std::stri
 void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines) {
     PickResult result = RankTopPicks(header, lines);
     const std::vector<int>& picks = result.mainNumbers;
-    std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.ballCount, 0, kNumbers));
+    std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.shape.mainBalls, 0, kNumbers));
     int range = CountedRange(header);
     Require(picks.size() == wanted, "top picks gave " + std::to_string(picks.size()) + " numbers");
     Require(std::set<int>(picks.begin(), picks.end()).size() == picks.size(),
@@ -139,7 +139,7 @@ void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>&
     if (range < 1 || wanted == 0) return;
     ModelPairCounts counts = ModelCountPairs(header, lines);
     CheckStrongestPair(picks, counts, range);
-    int powerball = header.hasPowerball ? Strongest(counts.powerballs, range) : 1;
+    int powerball = HasPowerball(header.shape) ? Strongest(counts.powerballs, range) : 1;
     Require(result.powerballNumbers[0] == powerball,
             "powerball pick " + std::to_string(result.powerballNumbers[0]) + ", expected " +
                 std::to_string(powerball));

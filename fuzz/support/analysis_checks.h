@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 
 // Runs RankMostFrequent and checks that both rankings are orderings of 1 to
 // 60 by count, highest first, the lower number first on equal counts, with

@@ -162,24 +162,12 @@ void ReloadCurrentNames() {
 
 // Writes the database and lists it; false when the file could not be made.
 bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName) {
-    const std::string odds =
-        ComputeOdds(TextToInt(answers.ballsText), TextToInt(answers.highestText), answers.hasPowerball);
-    if (FileOutcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
-        ReportNotCreated(fileName, written);
-        return false;
+    const CreateOutcome outcome = CreateNewDatabase(answers, ComputeOdds(ShapeOf(answers)));
+    switch (outcome.result) {
+        case CreateOutcome::Result::NotCreated: ReportNotCreated(fileName, outcome.refusal); return false;
+        case CreateOutcome::Result::NotListed: ReportNotListed(fileName, outcome.refusal); break;
+        case CreateOutcome::Result::Created: break;
     }
-    // Listed by whether the catalogue names it, not by whether a file was
-    // there: a file left unlisted (its line lost, or refused by a catalogue
-    // that could not be written) would otherwise never be offered, and a
-    // line left by a file removed outside the program is not doubled.
-    if (CatalogueLists(fileName)) return true;
-    if (FileOutcome listed = AppendToCatalogue(fileName); !listed) {
-        ReportNotListed(fileName, listed);
-        return true;
-    }
-    // The new line is in by now: a sorted catalogue that cannot be created
-    // leaves it whole, only unsorted, and the database is listed.
-    SortCatalogue();
     return true;
 }
 

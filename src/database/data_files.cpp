@@ -1,28 +1,19 @@
 #include "database/data_files.h"
 
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "lottery/database_file.h"
+#include "lottery/draw_record.h"
+
 namespace {
 
 constexpr int kNameLineLimit = 255;
-constexpr int kMarkerProbeLimit = 20;     // enough to tell the marker from a name
 constexpr int kCatalogueLineLimit = 21;
 constexpr int kEndOfFileMark = 26;  // Ctrl-Z
 
-// The default database of the first start, line by line.
-constexpr const char* kDefaultDatabaseLines[] = {
-    "$", "Default Lottery", "5", "45", "ST", "54,979,155", "MMDDYY____________",
-};
-
 CurrentDatabase current;
-
-// A first line this short is the powerball marker, never a lottery name.
-bool IsPowerballMarker(const std::string& firstLine) {
-    return firstLine.size() < 2;
-}
 
 // Writes one file of the first start. Unlike later writes, one that cannot
 // be written ends the program: going on would mark the set-up as done with a
@@ -46,9 +37,10 @@ void CreateDefaultDatabase() {
         CloseTextFile(existing);
         return;
     }
-    WriteSetUpFile(kDefaultDatabaseName,
-                   DosLines(std::vector<std::string>(std::begin(kDefaultDatabaseLines),
-                                                     std::end(kDefaultDatabaseLines))));
+    const DatabaseHeader header = DefaultDatabaseHeader();
+    std::vector<std::string> lines = HeaderLines(header);
+    lines.push_back(TemplateLine(header.shape));
+    WriteSetUpFile(kDefaultDatabaseName, DosLines(lines));
 }
 
 bool IsListed(const std::string& catalogue, const std::string& name) {
@@ -150,22 +142,8 @@ void LoadCurrentLottery() {
     const std::string& name = current.currentFileName;
     TextFile file;
     if (!OpenTextFile(file, name)) RunError(kErrorFileNotFound, "file not found: " + ShownName(name));
-    std::string firstLine = ReadTextLine(file, kMarkerProbeLimit);
-    if (!IsPowerballMarker(firstLine)) RewindTextFile(file);
-    current.currentLotteryName = ReadTextLine(file, kNameLineLimit);
+    current.currentLotteryName = ReadNameLine(file, kNameLineLimit);
     CloseTextFile(file);
-}
-
-DatabaseHeader ReadDatabaseHeader(TextFile& file) {
-    DatabaseHeader header;
-    std::string firstLine = ReadTextLine(file, kNameLineLimit);
-    header.hasPowerball = IsPowerballMarker(firstLine);
-    header.lotteryName = header.hasPowerball ? ReadTextLine(file, kNameLineLimit) : firstLine;
-    header.ballCount = ReadIntegerLine(file);
-    header.highestNumber = ReadIntegerLine(file);
-    header.state = ReadTextLine(file, kNameLineLimit);
-    header.oddsText = ReadTextLine(file, kNameLineLimit);
-    return header;
 }
 
 // Every entry is kept, however many there are: the file is rewritten from

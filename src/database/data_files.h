@@ -1,4 +1,5 @@
-// The database, catalogue and settings files and the current database.
+// The catalogue and settings files, the first start and the current
+// database. The database files themselves are read and written in lottery/.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +11,6 @@ constexpr const char* kSettingsFileName = "ZBRDATA.ZBR";
 constexpr const char* kCatalogueFileName = "CONTROL.ZBR";
 constexpr const char* kDefaultDatabaseName = "ST45$_5.ZBR";
 
-struct DatabaseHeader {
-    bool hasPowerball = false;
-    std::string lotteryName;
-    std::int16_t ballCount = 0;
-    std::int16_t highestNumber = 0;
-    std::string state;
-    std::string oddsText;
-};
-
 // The current database, held for the whole run.
 struct CurrentDatabase {
     std::string currentFileName;
@@ -29,7 +21,6 @@ void ResetCurrentDatabase();
 
 void EnsureDataFiles();
 void LoadCurrentLottery();
-DatabaseHeader ReadDatabaseHeader(TextFile& file);
 // Sorts CONTROL.ZBR by state (its first two characters), in place; done when
 // there is none, refused with the old catalogue as it was. A catalogue that
 // cannot be read, or whose replacement fails while it is written, is a

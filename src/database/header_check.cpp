@@ -3,16 +3,17 @@
 #include "database/conversions.h"
 
 std::vector<std::string> HeaderProblem(const DatabaseHeader& header) {
-    int ballsInAll = header.ballCount + (header.hasPowerball ? 1 : 0);
+    const LotteryShape& shape = header.shape;
+    int ballsInAll = NumbersPerDraw(shape);
     if (ballsInAll < kFewestBallsInAll || ballsInAll > kMostBallsInAll) {
-        std::string balls = "This lottery draws " + IntToText(header.ballCount) + " balls";
-        if (header.hasPowerball) balls += " and a powerball";
+        std::string balls = "This lottery draws " + IntToText(shape.mainBalls) + " balls";
+        if (HasPowerball(shape)) balls += " and a powerball";
         return {balls + ".", "Only " + IntToText(kFewestBallsInAll) + " to " +
                                  IntToText(kMostBallsInAll) + " balls in all can be shown."};
     }
-    if (header.highestNumber < header.ballCount || header.highestNumber > kLargestStorableNumber) {
-        return {"The highest number is " + IntToText(header.highestNumber) + ".",
-                "It must lie from " + IntToText(header.ballCount) + " (the number of balls) to " +
+    if (shape.highestNumber < shape.mainBalls || shape.highestNumber > kLargestStorableNumber) {
+        return {"The highest number is " + IntToText(shape.highestNumber) + ".",
+                "It must lie from " + IntToText(shape.mainBalls) + " (the number of balls) to " +
                     IntToText(kLargestStorableNumber) + "."};
     }
     return {};

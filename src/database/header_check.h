@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 
 // A row of balls on the result screen holds 4 to 7 balls, the powerball
 // counted.
 constexpr int kFewestBallsInAll = 4;
 constexpr int kMostBallsInAll = 7;
-// Two-character fields hold every number a draw line can store.
-constexpr int kLargestStorableNumber = 99;
 
 // The two lines that explain why no picks can be shown for this header, or
 // none when it can be worked with: 4 to 7 balls in all, and a highest number

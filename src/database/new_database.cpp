@@ -2,19 +2,15 @@
 
 #include "database/conversions.h"
 #include "database/data_files.h"
+#include "lottery/draw_record.h"
 #include "platform/text_file.h"
 
 namespace {
 
-constexpr const char* kPowerballMarker = "$";
-constexpr const char* kTemplateDate = "MMDDYY";
-constexpr const char* kTemplateNumber = "__";
 // Catalogue lines are carried over whole, however long.
 constexpr int kWholeLine = 1 << 20;
 
 constexpr std::size_t kMinNameLength = 2;
-constexpr int kFewestBalls = 4, kMostBalls = 6;
-constexpr int kHighestAllowed = 60;
 constexpr std::size_t kStateLength = 2;
 
 }  // namespace
@@ -23,42 +19,31 @@ bool LotteryNameAccepted(const std::string& name) { return name.size() >= kMinNa
 
 bool BallsAccepted(const std::string& balls) {
     const int count = TextToInt(balls);
-    return count >= kFewestBalls && count <= kMostBalls;
+    return count >= kFewestMainBalls && count <= kMostMainBalls;
 }
 
 bool HighestAccepted(const std::string& highest, const std::string& balls) {
     const int value = TextToInt(highest);
-    return value >= 2 * TextToInt(balls) && value <= kHighestAllowed;
+    return value >= 2 * TextToInt(balls) && value <= kWizardHighestNumber;
 }
 
 bool StateAccepted(const std::string& state) { return state.size() == kStateLength; }
 
 std::string DatabaseFileName(const LotteryAnswers& answers) {
-    return answers.state + answers.highestText + (answers.hasPowerball ? "$_" : "_") +
-           answers.ballsText + ".ZBR";
+    return DatabaseFileName(answers.state, ShapeOf(answers),
+                            NumberSpelling{answers.ballsText, answers.highestText});
 }
 
-std::string TemplateLine(int ballCount, bool hasPowerball) {
-    std::string line = kTemplateDate;
-    const int numbers = ballCount + (hasPowerball ? 1 : 0);
-    for (int i = 0; i < numbers; ++i) line += kTemplateNumber;
-    return line;
+LotteryShape ShapeOf(const LotteryAnswers& answers) {
+    return ClassicShape(TextToInt(answers.ballsText), TextToInt(answers.highestText),
+                        answers.hasPowerball);
 }
 
-std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const std::string& oddsText) {
-    std::vector<std::string> lines;
-    if (answers.hasPowerball) lines.push_back(kPowerballMarker);
-    lines.push_back(answers.lotteryName);
-    lines.push_back(answers.ballsText);
-    lines.push_back(answers.highestText);
-    lines.push_back(answers.state);
-    lines.push_back(oddsText);
-    lines.push_back(TemplateLine(TextToInt(answers.ballsText), answers.hasPowerball));
-    return lines;
-}
-
-FileOutcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines) {
-    return ReplaceTextFile(fileName, lines);
+CreateOutcome CreateNewDatabase(const LotteryAnswers& answers, const std::string& oddsText) {
+    const DatabaseHeader header{ShapeOf(answers), answers.lotteryName, answers.state, oddsText};
+    const NumberSpelling typed{answers.ballsText, answers.highestText};
+    return CreateAndListDatabase(DatabaseFileName(answers), header, {TemplateLine(header.shape)},
+                                 &typed);
 }
 
 bool CatalogueLists(const std::string& fileName) {
@@ -75,7 +60,7 @@ bool CatalogueLists(const std::string& fileName) {
     return listed;
 }
 
-FileOutcome AppendToCatalogue(const std::string& fileName) {
+FileOutcome AppendToCatalogue(const std::string& fileName, OnWriteFailure onWriteFailure) {
     std::vector<std::string> entries;
     if (TextFileExists(kCatalogueFileName)) {
         // A catalogue that refuses appending (read-only) is left as it is,
@@ -89,5 +74,5 @@ FileOutcome AppendToCatalogue(const std::string& fileName) {
         EndIfRefused(ReadTextFileLines(kCatalogueFileName, entries, kWholeLine));
     }
     entries.push_back(fileName);
-    return ReplaceTextFile(kCatalogueFileName, entries);
+    return ReplaceTextFile(kCatalogueFileName, entries, onWriteFailure);
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "lottery/create_database.h"
+#include "lottery/lottery_shape.h"
 #include "platform/file_outcome.h"
+#include "platform/text_file.h"
 
 // The answers as typed; the wizard has accepted each of them.
 struct LotteryAnswers {
@@ -24,21 +27,16 @@ bool BallsAccepted(const std::string& balls);
 bool HighestAccepted(const std::string& highest, const std::string& balls);
 bool StateAccepted(const std::string& state);
 
-// State, highest number, "$_" or "_", number of balls, ".ZBR": the typed
-// texts unchanged ("ST45$_5.ZBR").
+// The file name of the database the answers describe, the typed texts
+// unchanged ("ST45$_5.ZBR").
 std::string DatabaseFileName(const LotteryAnswers& answers);
 
-// "MMDDYY" and "__" for every number of a draw, the powerball included.
-std::string TemplateLine(int ballCount, bool hasPowerball);
+// The shape the answers describe.
+LotteryShape ShapeOf(const LotteryAnswers& answers);
 
-// The lines of the new file: the marker "$" with a powerball, the name, the
-// balls and highest texts, the state, the odds, the template line.
-std::vector<std::string> NewDatabaseLines(const LotteryAnswers& answers, const std::string& oddsText);
-
-// Writes the file by safe replace. Refused, with the reason, when it cannot
-// be created; the old file, if any, is then as it was. A write that fails
-// after that is a run-time error.
-FileOutcome WriteDatabaseFile(const std::string& fileName, const std::vector<std::string>& lines);
+// Writes the new, empty database the answers describe, with these odds, and
+// lists it: the number lines as typed, then the template line.
+CreateOutcome CreateNewDatabase(const LotteryAnswers& answers, const std::string& oddsText);
 
 // True when a line of the catalogue names the file, in whatever letters;
 // false without a catalogue, or when it is not a plain file.
@@ -48,5 +46,7 @@ bool CatalogueLists(const std::string& fileName);
 // there is none. The catalogue is replaced whole, so it is always either the
 // old one or the new one, and a last line that lacked its line end cannot
 // swallow the new entry. Refused, with the catalogue unchanged and the
-// reason, when it cannot be opened for appending or replaced.
-FileOutcome AppendToCatalogue(const std::string& fileName);
+// reason, when it cannot be opened for appending or replaced. A write that
+// fails half-way ends the program unless onWriteFailure takes it as a refusal.
+FileOutcome AppendToCatalogue(const std::string& fileName,
+                              OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);

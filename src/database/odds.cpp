@@ -69,9 +69,12 @@ BigNumber Combinations(int highest, int balls) {
 
 }  // namespace
 
-std::string OddsDigits(int ballCount, int highestNumber, bool hasPowerball) {
-    BigNumber count = Combinations(highestNumber, ballCount);
-    if (hasPowerball) MultiplyBy(count, static_cast<std::uint32_t>(highestNumber > 0 ? highestNumber : 0));
+std::string OddsDigits(const LotteryShape& shape) {
+    BigNumber count = Combinations(shape.highestNumber, shape.mainBalls);
+    if (HasPowerball(shape)) {
+        const int highest = ExtraHighestNumber(shape);
+        MultiplyBy(count, static_cast<std::uint32_t>(highest > 0 ? highest : 0));
+    }
     while (count.size() > 1 && count.back() == 0) count.pop_back();
     return DecimalDigits(count);
 }
@@ -92,8 +95,8 @@ std::string WithThousandsCommas(const std::string& digits) {
 // exact before it ever reaches the scratch file, so a scratch file that
 // cannot be used costs nothing: the odds come from the count itself rather
 // than leaving the new database with an empty odds line for good.
-std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball) {
-    const std::string counted = OddsDigits(ballCount, highestNumber, hasPowerball);
+std::string ComputeOdds(const LotteryShape& shape) {
+    const std::string counted = OddsDigits(shape);
     TextFile scratch;
     if (!CreateTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
     WriteTextLine(scratch, counted);

@@ -3,16 +3,18 @@
 
 #include <string>
 
-// The number of ways to choose ballCount balls from 1 to highestNumber, times
-// highestNumber again with a powerball drawn from the same range, as exact
+#include "lottery/lottery_shape.h"
+
+// The number of ways to choose the main balls from 1 to the highest number,
+// times the highest number again with a powerball drawn from the same range, as exact
 // decimal digits with thousands commas ("54,979,155"). The digits go through
 // the scratch file TEMP.ZBR, which is gone again afterwards; when the scratch
 // file cannot be used they are the count itself. A lottery with more balls
 // than numbers has no ticket: "0".
-std::string ComputeOdds(int ballCount, int highestNumber, bool hasPowerball);
+std::string ComputeOdds(const LotteryShape& shape);
 
 // The same count as plain decimal digits, without the scratch file.
-std::string OddsDigits(int ballCount, int highestNumber, bool hasPowerball);
+std::string OddsDigits(const LotteryShape& shape);
 
 // Digits grouped by thousands from the right: "3003831600" gives
 // "3,003,831,600".

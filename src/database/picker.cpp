@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "database/catalogue_lines.h"
-#include "database/lottery_name.h"
+#include "lottery/database_file.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "screen/frames.h"

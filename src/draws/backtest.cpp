@@ -55,7 +55,7 @@ double MethodResult::PowerballHitRate() const {
 
 BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawing>& drawings,
                            int skipFirst, std::uint32_t quickPickSeed) {
-    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(header.ballCount, 0));
+    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(header.shape.mainBalls, 0));
     BacktestResult result;
     for (const char* name : {"most frequent", "top picks", "quick pick"}) {
         MethodResult method;
@@ -76,7 +76,7 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
             PickResult top = RankPairs(header, pairs);
             Score(result.methods[1], top.mainNumbers, FirstOr(top.powerballNumbers, 1), drawings[i],
                   ballCount);
-            RandomDraw quick = DrawRandomNumbers(header.ballCount, header.highestNumber, header.hasPowerball);
+            RandomDraw quick = DrawRandomNumbers(header.shape);
             Score(result.methods[2], quick.mainBalls, quick.powerball, drawings[i], ballCount);
         } else {
             ++result.skipped;
@@ -88,16 +88,17 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
 }
 
 double ChanceMeanMatches(const DatabaseHeader& header) {
-    double balls = header.ballCount, highest = header.highestNumber;
+    double balls = header.shape.mainBalls, highest = header.shape.highestNumber;
     return highest > 0 ? balls * balls / highest : 0;
 }
 
 double ChancePowerballRate(const DatabaseHeader& header) {
-    return header.hasPowerball && header.highestNumber > 0 ? 1.0 / header.highestNumber : 0;
+    const int highest = ExtraHighestNumber(header.shape);
+    return HasPowerball(header.shape) && highest > 0 ? 1.0 / highest : 0;
 }
 
 double MatchZScore(const DatabaseHeader& header, const MethodResult& method) {
-    double k = header.ballCount, n = header.highestNumber;
+    double k = header.shape.mainBalls, n = header.shape.highestNumber;
     if (method.tests == 0 || n <= 1 || k <= 0) return 0;
     // Variance of the matches of one ticket of k numbers against k drawn of n.
     double variance = k * (k / n) * ((n - k) / n) * ((n - k) / (n - 1));
@@ -115,8 +116,8 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
     report += "Each of " + std::to_string(tests) + " drawings picked for from the drawings before it (the first " +
               std::to_string(result.skipped) + " only counted).\n\n";
     std::string head = "method          mean matches  (chance)";
-    for (int m = 0; m <= header.ballCount; ++m) head += Format("%7.0f", m);
-    if (header.hasPowerball) head += "   powerball  (chance)";
+    for (int m = 0; m <= header.shape.mainBalls; ++m) head += Format("%7.0f", m);
+    if (HasPowerball(header.shape)) head += "   powerball  (chance)";
     report += head + "\n";
     for (const MethodResult& method : result.methods) {
         std::string row = method.name;
@@ -125,7 +126,7 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
         for (int count : method.matchCounts) {
             row += Format("%6.1f%%", method.tests ? 100.0 * count / method.tests : 0.0);
         }
-        if (header.hasPowerball) {
+        if (HasPowerball(header.shape)) {
             row += Format("%11.1f%%", 100 * method.PowerballHitRate()) +
                    Format(" (%5.1f%%)", 100 * ChancePowerballRate(header));
         }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "draws/drawings.h"
 
 enum class ChartKind { Frequency, Overdue, Recent };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "database/conversions.h"
-#include "screen/entry_field.h"
+#include "database/data_files.h"
 #include "database/new_database.h"
 #include "database/odds.h"
 #include "draws/backtest.h"
@@ -15,9 +15,11 @@
 #include "draws/game_drums.h"
 #include "draws/import_drawings.h"
 #include "editor/editor_data.h"
+#include "lottery/database_file.h"
 #include "platform/outside_file.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
+#include "screen/entry_field.h"
 #include "screen/graphics_start.h"
 #include "script_host.h"
 
@@ -48,7 +50,9 @@ std::string JoinedBalls(const Drawing& drawing) {
 std::string LoadProblem(LoadOutcome outcome) {
     switch (outcome) {
         case LoadOutcome::CannotOpen: return "cannot be opened";
-        case LoadOutcome::BadBallCount: return "draws a number of balls no database can hold (4 to 6)";
+        case LoadOutcome::BadBallCount:
+            return "draws a number of balls no database can hold (" + IntToText(kFewestMainBalls) + " to " +
+                   IntToText(kMostMainBalls) + ")";
         case LoadOutcome::BadHighestNumber: return "has a highest number below its number of balls";
         case LoadOutcome::TooManyLines: return "holds more lines than a database can";
         case LoadOutcome::Loaded: break;
@@ -72,11 +76,12 @@ std::string AnswerProblem(CreateRequest& request) {
         return "NAME \"" + request.name + "\": 2 to 15 printable characters";
     }
     if (!AsTyped(request.balls, Digits, 1) || !BallsAccepted(request.balls)) {
-        return "BALLS \"" + request.balls + "\": 4 to 6 (a powerball is not counted)";
+        return "BALLS \"" + request.balls + "\": " + IntToText(kFewestMainBalls) + " to " +
+               IntToText(kMostMainBalls) + " (a powerball is not counted)";
     }
     if (!AsTyped(request.highest, Digits, 2) || !HighestAccepted(request.highest, request.balls)) {
         return "HIGHEST \"" + request.highest + "\": " + IntToText(2 * TextToInt(request.balls)) +
-               " (twice the balls) to 60";
+               " (twice the balls) to " + IntToText(kWizardHighestNumber);
     }
     if (!AsTyped(request.state, Letters, 2) || !StateAccepted(request.state)) {
         return "STATE \"" + request.state + "\": two letters, as TX";
@@ -100,22 +105,17 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
         Refuse(fileName + " already exists; --replace replaces it, and its drawings are lost");
         return kExitRefused;
     }
-    const std::string odds =
-        ComputeOdds(TextToInt(request.balls), TextToInt(request.highest), request.powerball);
-    if (FileOutcome written = WriteDatabaseFile(fileName, NewDatabaseLines(answers, odds)); !written) {
-        Refuse(fileName + " cannot be created (" + written.reason + ")");
-        return kExitRefused;
-    }
-    // Listed by whether the catalogue names it, not by whether a file was
-    // there: a replaced database keeps its one line, and one left unlisted
-    // earlier gets its line now.
-    if (!CatalogueLists(fileName)) {
-        if (FileOutcome listed = AppendToCatalogue(fileName); !listed) {
-            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
-                   listed.reason + ")");
+    const std::string odds = ComputeOdds(ShapeOf(answers));
+    const CreateOutcome outcome = CreateNewDatabase(answers, odds);
+    switch (outcome.result) {
+        case CreateOutcome::Result::NotCreated:
+            Refuse(fileName + " cannot be created (" + outcome.refusal.reason + ")");
             return kExitRefused;
-        }
-        SortCatalogue();  // refused, it leaves the catalogue whole, only unsorted
+        case CreateOutcome::Result::NotListed:
+            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
+                   outcome.refusal.reason + ")");
+            return kExitRefused;
+        case CreateOutcome::Result::Created: break;
     }
     std::printf("%s %s: %s, %s balls up to %s%s, odds 1 : %s\n", existed ? "replaced" : "created",
                 fileName.c_str(), request.name.c_str(), request.balls.c_str(), request.highest.c_str(),
@@ -176,10 +176,10 @@ int ExportDrawings(const std::string& database) {
     DatabaseHeader header;
     std::vector<Drawing> drawings;
     if (!LoadDrawings(database, header, drawings)) return kExitRefused;
-    std::string text = header.hasPowerball ? "date,balls,powerball\n" : "date,balls\n";
+    std::string text = HasPowerball(header.shape) ? "date,balls,powerball\n" : "date,balls\n";
     for (const Drawing& drawing : drawings) {
         text += IsoDate(drawing) + "," + JoinedBalls(drawing);
-        if (header.hasPowerball) text += "," + IntToText(drawing.powerball);
+        if (HasPowerball(header.shape)) text += "," + IntToText(drawing.powerball);
         text += "\n";
     }
     std::fputs(text.c_str(), stdout);
@@ -190,9 +190,10 @@ int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t s
     DatabaseHeader header;
     std::vector<Drawing> drawings;
     if (!LoadDrawings(database, header, drawings)) return kExitRefused;
-    if (header.ballCount < 1 || header.highestNumber < header.ballCount) {
-        Refuse(database + ": a lottery of " + IntToText(header.ballCount) + " balls up to " +
-               IntToText(header.highestNumber) + " cannot be picked for");
+    const LotteryShape& shape = header.shape;
+    if (shape.mainBalls < 1 || shape.highestNumber < shape.mainBalls) {
+        Refuse(database + ": a lottery of " + IntToText(shape.mainBalls) + " balls up to " +
+               IntToText(shape.highestNumber) + " cannot be picked for");
         return kExitRefused;
     }
     if (static_cast<int>(drawings.size()) <= skipFirst) {

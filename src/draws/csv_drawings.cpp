@@ -84,8 +84,8 @@ struct Layout {
 
 std::string ReadRow(const std::vector<std::string>& fields, const Layout& layout,
                     const DatabaseHeader& header, Drawing& drawing) {
-    std::size_t ballColumns = layout.joined ? 1 : static_cast<std::size_t>(header.ballCount);
-    std::size_t needed = layout.dateColumn + 1 + ballColumns + (header.hasPowerball ? 1 : 0);
+    std::size_t ballColumns = layout.joined ? 1 : static_cast<std::size_t>(header.shape.mainBalls);
+    std::size_t needed = layout.dateColumn + 1 + ballColumns + (HasPowerball(header.shape) ? 1 : 0);
     if (fields.size() < needed) {
         return "short row: " + IntToText(static_cast<int>(fields.size())) + " columns, " +
                IntToText(static_cast<int>(needed)) + " needed";
@@ -105,7 +105,7 @@ std::string ReadRow(const std::vector<std::string>& fields, const Layout& layout
             drawing.balls.push_back(TextToInt(cell));
         }
     }
-    if (header.hasPowerball) {
+    if (HasPowerball(header.shape)) {
         std::string cell = Trimmed(fields[next]);
         if (!IsNumber(cell)) return "powerball \"" + cell + "\" is not a number";
         drawing.powerball = TextToInt(cell);

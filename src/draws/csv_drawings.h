@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "draws/drawings.h"
 
 struct CsvRow {

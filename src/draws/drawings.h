@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
+#include "lottery/draw_record.h"
 
 struct Drawing {
     int year = 0;  // 1951 to 2050
@@ -14,8 +15,6 @@ struct Drawing {
     std::vector<int> balls;  // the main balls in the order drawn
     int powerball = 0;       // 0 when the lottery has none
 };
-
-constexpr int kFirstStorableYear = 1951, kLastStorableYear = 2050;
 
 // The record line of a drawing, every field two digits.
 std::string RecordLine(const Drawing& drawing);

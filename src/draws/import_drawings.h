@@ -19,9 +19,6 @@ struct ImportSummary {
     std::vector<std::string> refusals;  // "LINE: reason", in file order
 };
 
-// The most drawings a database holds, the template line not counted.
-constexpr int kMostDrawings = kEditorSlots - 1;
-
 // Merges the rows into the loaded database's lines (nothing is written).
 // Rows dated before since (when it is set) are left out.
 ImportSummary MergeDrawings(EditorData& data, const std::vector<CsvRow>& rows, const Drawing* since);

@@ -8,20 +8,10 @@
 
 namespace {
 
-constexpr int kMonthColumn = 1, kDayColumn = 2, kYearColumn = 3, kFirstBallColumn = 4;
 constexpr int kLastMonth = 12, kLastDay = 31;
-constexpr int kFieldWidth = 2;
-
-// The two characters of a grid column (counted from 1) as the readers of the
-// file see them: TextToInt of the field, 0 for anything that is no number.
-int FieldValue(const std::string& line, int column) {
-    std::size_t start = static_cast<std::size_t>(kFieldWidth * (column - 1));
-    if (start >= line.size()) return 0;
-    return TextToInt(line.substr(start, kFieldWidth));
-}
 
 int LastMainBallColumn(const DatabaseHeader& header) {
-    return kFirstBallColumn + header.ballCount - 1;
+    return kFirstBallColumn + header.shape.mainBalls - 1;
 }
 
 // A main ball may not repeat another main ball of its line; the powerball is
@@ -44,8 +34,11 @@ bool ValueFitsColumn(const EditorData& data, const std::string& text) {
     // characters long, or the fields behind it would shift.
     if (column == kYearColumn) return !text.empty();
     if (column < kFirstBallColumn || column > GridColumns(data.header)) return false;
-    if (value < 1 || value > data.header.highestNumber) return false;
-    return column > LastMainBallColumn(data.header) || !RepeatsMainBall(data, value);
+    if (column > LastMainBallColumn(data.header)) {
+        return value >= 1 && value <= ExtraHighestNumber(data.header.shape);
+    }
+    if (value < 1 || value > data.header.shape.highestNumber) return false;
+    return !RepeatsMainBall(data, value);
 }
 
 // Puts a two-character field into its place in the line. A line too short to
@@ -60,26 +53,18 @@ void ReplaceField(std::string& line, int column, const std::string& field,
     line = (line.substr(0, start) + field + rest).substr(0, kEditorLineLength);
 }
 
-void AddHeaderLines(std::vector<std::string>& lines, const DatabaseHeader& header) {
-    if (header.hasPowerball) lines.push_back("$");
-    lines.push_back(header.lotteryName);
-    lines.push_back(IntToText(header.ballCount));
-    lines.push_back(IntToText(header.highestNumber));
-    lines.push_back(header.state);
-    lines.push_back(header.oddsText);
-}
-
 // Writes the header and the lines that keep decides on, by safe replace. A
 // write that fails after the file was created is a failed save like one that
 // cannot create it: the replacement is dropped and the old file stays.
 template <typename Keep>
 bool WriteDatabase(const EditorData& data, Keep keep) {
     std::vector<std::string> lines;
-    AddHeaderLines(lines, data.header);
+    lines.reserve(static_cast<std::size_t>(data.lineCount));
     for (int slot = 1; slot <= data.lineCount; ++slot) {
         if (keep(slot)) lines.push_back(Slot(data, slot));
     }
-    return static_cast<bool>(ReplaceTextFile(data.fileName, lines, OnWriteFailure::Refuse));
+    return static_cast<bool>(
+        WriteDatabaseFile(data.fileName, data.header, lines, nullptr, OnWriteFailure::Refuse));
 }
 
 // One neighbour-exchange sort of the lines before the template line by a key
@@ -122,18 +107,10 @@ int CurrentLine(const EditorData& data) {
     return data.topLine + data.cursorRow - 1;
 }
 
-int BallColumns(const DatabaseHeader& header) {
-    return header.ballCount + (header.hasPowerball ? 1 : 0);
-}
+int BallColumns(const DatabaseHeader& header) { return NumbersPerDraw(header.shape); }
 
 int GridColumns(const DatabaseHeader& header) {
     return BallColumns(header) + kYearColumn;
-}
-
-std::string TemplateLineFor(const DatabaseHeader& header) {
-    std::string line = "MMDDYY";
-    for (int ball = 0; ball < BallColumns(header); ++ball) line += "__";
-    return line;
 }
 
 LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
@@ -142,22 +119,20 @@ LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
     TextFile file;
     // A file that exists but refuses to open is not edited either.
     if (!OpenForReading(file, fileName)) return LoadOutcome::CannotOpen;
-    data.header = ReadDatabaseHeader(file);
-    if (data.header.ballCount < kFewestBalls || data.header.ballCount > kMostBalls) {
+    DatabaseContent content;
+    const bool fits = ReadDatabaseContent(file, kEditorLineLength, content);
+    CloseTextFile(file);
+    data.header = content.header;
+    const LotteryShape& shape = data.header.shape;
+    if (shape.mainBalls < kFewestMainBalls || shape.mainBalls > kMostMainBalls) {
         return LoadOutcome::BadBallCount;
     }
-    if (data.header.highestNumber < data.header.ballCount) return LoadOutcome::BadHighestNumber;
+    if (shape.highestNumber < shape.mainBalls) return LoadOutcome::BadHighestNumber;
     // The whole file is rewritten after every value, so a file that does not
     // fit the table is not edited at all rather than cut short.
-    while (!AtEndOfFile(file)) {
-        if (data.lines.size() == static_cast<std::size_t>(kEditorSlots)) {
-            data.lines.clear();
-            return LoadOutcome::TooManyLines;
-        }
-        data.lines.push_back(ReadTextLine(file, kEditorLineLength));
-    }
-    CloseTextFile(file);
-    if (data.lines.empty()) data.lines.push_back(TemplateLineFor(data.header));
+    if (!fits) return LoadOutcome::TooManyLines;
+    data.lines = std::move(content.lines);
+    if (data.lines.empty()) data.lines.push_back(TemplateLine(shape));
     data.lineCount = static_cast<std::int32_t>(data.lines.size());
     while (data.lines.size() < static_cast<std::size_t>(kGridRows)) {
         data.lines.push_back(data.lines.back());
@@ -180,7 +155,7 @@ StoreOutcome StoreCellValue(EditorData& data, const std::string& text) {
         ++data.lineCount;
     }
     std::string field = text.size() == 1 ? "0" + text : text;
-    ReplaceField(Slot(data, line), data.cursorColumn, field, TemplateLineFor(data.header));
+    ReplaceField(Slot(data, line), data.cursorColumn, field, TemplateLine(data.header.shape));
     return WriteAllLines(data) ? StoreOutcome::Saved : StoreOutcome::NotSaved;
 }
 
@@ -194,17 +169,6 @@ bool MarkLineDeleted(EditorData& data) {
 
 bool WriteAllLines(const EditorData& data) {
     return WriteDatabase(data, [](int) { return true; });
-}
-
-bool IsFinishedLine(const std::string& line) {
-    for (char c : line) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
-int FullYear(int twoDigitYear) {
-    return twoDigitYear <= 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
 }
 
 // Three stable passes, least significant field first, leave the lines in

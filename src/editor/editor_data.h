@@ -10,18 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
+#include "lottery/draw_record.h"
 
-// The table holds 1750 lines behind the header, the template line included;
-// the most-frequent analysis reads into a table of the same size.
-constexpr int kEditorSlots = 1750;
+// The table holds as many lines behind the header as a database does, the
+// template line included.
+constexpr int kEditorSlots = static_cast<int>(kMostLinesAfterOdds);
 // A slot keeps the first 20 characters of a line: six main balls and a
 // powerball after the date.
-constexpr int kEditorLineLength = 20;
+constexpr int kEditorLineLength = kLongestClassicLine;
 // The grid always shows this many rows.
 constexpr int kGridRows = 8;
-// The ball counts the grid has a layout for.
-constexpr int kFewestBalls = 4, kMostBalls = 6;
 
 struct EditorData {
     std::string fileName;  // every rewrite goes to the name the file was loaded from
@@ -45,13 +44,11 @@ int CurrentLine(const EditorData& data);
 // grid's columns, the date's three included.
 int BallColumns(const DatabaseHeader& header);
 int GridColumns(const DatabaseHeader& header);
-// "MMDDYY" and "__" for every ball, the powerball included.
-std::string TemplateLineFor(const DatabaseHeader& header);
 
 enum class LoadOutcome {
     Loaded,
     CannotOpen,        // the file is missing or cannot be read
-    BadBallCount,      // the grid has no layout for this many balls
+    BadBallCount,      // the grid has no layout for this many balls (kFewestMainBalls to kMostMainBalls)
     BadHighestNumber,  // fewer numbers than balls: no line could ever be completed
     TooManyLines,      // more lines than the table holds
 };
@@ -83,12 +80,6 @@ bool MarkLineDeleted(EditorData& data);
 // slot in table order. False, with the file as it was, when it cannot be
 // written.
 bool WriteAllLines(const EditorData& data);
-
-// True for a line the final save keeps: every character a digit.
-bool IsFinishedLine(const std::string& line);
-// The year of a two-digit year field: 51 to 99 are 1951 to 1999, 00 to 50
-// are 2000 to 2050.
-int FullYear(int twoDigitYear);
 
 // Sorts the lines before the template line by date (year, then month, then
 // day, lines of one date keeping their order) and writes the file with only

@@ -11,7 +11,7 @@ constexpr int kBoxLeft = 17, kBoxRight = 16, kBoxAbove = 9, kBoxBelow = 15;
 // A ball count outside the table never reaches the grid (the load refuses
 // it); clamping keeps the lookup inside the table all the same.
 int MonthX(const DatabaseHeader& header) {
-    int index = std::clamp(BallColumns(header) - kFewestBalls, 0, 3);
+    int index = std::clamp(BallColumns(header) - kFewestMainBalls, 0, 3);
     return MonthColumnX[index];
 }
 

@@ -40,13 +40,8 @@ struct EditorScreen {
     bool firstDrawing = true;  // nothing is drawn over until the box has been drawn once
 };
 
-std::string FieldOf(const std::string& line, int column) {
-    std::size_t start = static_cast<std::size_t>(2 * (column - 1));
-    return start < line.size() ? line.substr(start, 2) : std::string();
-}
-
 int FieldColour(const DatabaseHeader& header, int column) {
-    return header.hasPowerball && column == GridColumns(header) ? kPowerballColour : kCellColour;
+    return HasPowerball(header.shape) && column == GridColumns(header) ? kPowerballColour : kCellColour;
 }
 
 void DrawNumber(int x, int y, int value, int colour) {
@@ -75,10 +70,10 @@ void DrawRows(const EditorData& data, const EditorScreen& screen) {
             const int x = ColumnCentreX(header, column);
             if (!screen.firstDrawing) {
                 SetColor(kGridBackground);
-                OutTextXY(x, y, FieldOf(Slot(data, screen.shownTopLine + row - 1), column));
+                OutTextXY(x, y, FieldText(Slot(data, screen.shownTopLine + row - 1), column));
             }
             SetColor(FieldColour(header, column));
-            OutTextXY(x, y, FieldOf(Slot(data, data.topLine + row - 1), column));
+            OutTextXY(x, y, FieldText(Slot(data, data.topLine + row - 1), column));
             if (column <= 2) {
                 SetColor(kColonColour);
                 OutTextXY(x0 + (column == 1 ? kFirstColonOffset : kSecondColonOffset), y, ":");
@@ -104,7 +99,7 @@ void RedrawCell(const EditorData& data, int row, int column) {
     SetTextJustify(CenterText, CenterText);
     SetColor(FieldColour(data.header, column));
     OutTextXY(ColumnCentreX(data.header, column), RowCentreY(row),
-              FieldOf(Slot(data, data.topLine + row - 1), column));
+              FieldText(Slot(data, data.topLine + row - 1), column));
 }
 
 void DrawCursorBox(const EditorData& data, EditorScreen& screen) {
@@ -148,7 +143,7 @@ void DrawEditorScreen(const EditorData& data) {
     SetColor(White);
     DropInText("Editing : " + data.header.lotteryName, kTitleRow, kTitleStep, false);
     EditorKeyHints();
-    if (data.header.hasPowerball) {
+    if (HasPowerball(data.header.shape)) {
         DrawPowerball(kStateBallX, kStateBallY, data.header.state);
     } else {
         DrawBall(kStateBallX, kStateBallY, data.header.state);
@@ -168,7 +163,7 @@ void OpenEditor(const EditorData& data, EditorScreen& screen) {
 // Del: the month shows "**" from now on; the rest of the line stays.
 bool DeleteLine(EditorData& data) {
     if (CurrentLine(data) >= data.lineCount) return false;
-    const std::string month = FieldOf(Slot(data, CurrentLine(data)), 1);
+    const std::string month = FieldText(Slot(data, CurrentLine(data)), 1);
     DrawOnBothPages([&] {
         UseTriplexFont(1);
         SetTextJustify(CenterText, CenterText);
@@ -224,12 +219,13 @@ void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
                      "There is nothing to edit."};
             break;
         case LoadOutcome::BadBallCount:
-            lines = {name + " draws " + IntToText(header.ballCount) + " balls a game.",
-                     "The editor takes 4 to 6 balls a game."};
+            lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls a game.",
+                     "The editor takes " + IntToText(kFewestMainBalls) + " to " +
+                         IntToText(kMostMainBalls) + " balls a game."};
             break;
         case LoadOutcome::BadHighestNumber:
-            lines = {name + " draws " + IntToText(header.ballCount) + " balls from " +
-                         IntToText(header.highestNumber) + " numbers.",
+            lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls from " +
+                         IntToText(header.shape.highestNumber) + " numbers.",
                      "No drawing of it could ever be typed in."};
             break;
         case LoadOutcome::TooManyLines:

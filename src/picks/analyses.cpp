@@ -7,15 +7,12 @@
 #include <utility>
 
 #include "database/conversions.h"
+#include "lottery/draw_record.h"
 #include "picks/pick_labels.h"
 
 namespace {
 
 constexpr int kTableSize = kHighestCountedNumber;
-// Characters 1 to 6 of a draw line are its date; the numbers start after it.
-constexpr int kFirstFieldIndex = 6;
-constexpr int kFieldWidth = 2;
-
 using Count = AnalysisCount;
 
 void CountOnce(Count& count) {
@@ -60,31 +57,15 @@ TallyTable NumberedTallies() {
 
 bool HasCounter(int value) { return value >= 1 && value <= kTableSize; }
 
-int FieldValue(const std::string& line, int start) {
-    return TextToInt(line.substr(static_cast<std::size_t>(start), kFieldWidth));
-}
-
 // The line as far as the analysis reads it.
 std::string Clipped(const std::string& line, std::size_t limit) {
     return line.size() > limit ? line.substr(0, limit) : line;
 }
 
-// The values of the main-ball fields: two characters each from character 7,
-// up to the powerball field when there is one. A trailing single character
-// is no field.
-std::vector<int> MainFields(const std::string& line, bool hasPowerball) {
-    int end = static_cast<int>(line.size()) - (hasPowerball ? kFieldWidth : 0);
-    std::vector<int> fields;
-    for (int start = kFirstFieldIndex; start + kFieldWidth <= end; start += kFieldWidth) {
-        fields.push_back(FieldValue(line, start));
+void CountPowerballs(const std::vector<int>& extras, NumberCounts& powerballs) {
+    for (int value : extras) {
+        if (HasCounter(value)) CountOnce(powerballs[value]);
     }
-    return fields;
-}
-
-void CountPowerball(const std::string& line, NumberCounts& powerballs) {
-    if (line.size() < static_cast<std::size_t>(kFieldWidth)) return;
-    int value = FieldValue(line, static_cast<int>(line.size()) - kFieldWidth);
-    if (HasCounter(value)) CountOnce(powerballs[value]);
 }
 
 std::vector<int> NumbersOf(const TallyTable& table) {
@@ -175,18 +156,18 @@ int CountedRange(int highestNumber) { return std::clamp(highestNumber, 0, kTable
 }  // namespace
 
 void CountFrequencies(const DatabaseHeader& header, const std::string& line, FrequencyCounts& counts) {
-    std::string clipped = Clipped(line, kMostFrequentLineLength);
-    for (int value : MainFields(clipped, header.hasPowerball)) {
+    RecordNumbers numbers = NumbersOfLine(header.shape, Clipped(line, kMostFrequentLineLength));
+    for (int value : numbers.mains) {
         if (HasCounter(value)) CountOnce(counts.mains[value]);
     }
-    if (header.hasPowerball) CountPowerball(clipped, counts.powerballs);
+    CountPowerballs(numbers.extras, counts.powerballs);
 }
 
 PickResult RankFrequencies(const DatabaseHeader& header, const FrequencyCounts& counts) {
     TallyTable mains = TalliesOf(counts.mains);
     TallyTable powerballs = NumberedTallies();
     BubbleRank(mains.data(), kTableSize);
-    if (header.hasPowerball) {
+    if (HasPowerball(header.shape)) {
         powerballs = TalliesOf(counts.powerballs);
         BubbleRank(powerballs.data(), kTableSize);
     }
@@ -202,20 +183,20 @@ PickResult RankMostFrequent(const DatabaseHeader& header, const std::vector<std:
 
 void CountPairs(const DatabaseHeader& header, const std::string& line, PairCounts& counts) {
     if (!line.empty() && line[0] == 'M') return;
-    std::string clipped = Clipped(line, kTopPicksLineLength);
-    CountPairsOfFields(MainFields(clipped, header.hasPowerball), counts);
-    if (header.hasPowerball) CountPowerball(clipped, counts.powerballs);
+    RecordNumbers numbers = NumbersOfLine(header.shape, Clipped(line, kTopPicksLineLength));
+    CountPairsOfFields(numbers.mains, counts);
+    CountPowerballs(numbers.extras, counts.powerballs);
 }
 
 PickResult RankPairs(const DatabaseHeader& header, const PairCounts& counts) {
-    int highest = CountedRange(header.highestNumber);
+    int highest = CountedRange(header.shape.highestNumber);
     TallyTable powerballs = NumberedTallies();
-    if (header.hasPowerball) {
+    if (HasPowerball(header.shape)) {
         powerballs = TalliesOf(counts.powerballs);
         BubbleRank(powerballs.data(), highest);
     }
     std::vector<Strength> ranked = RankedStrengths(counts, highest);
-    std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.ballCount, 0, kTableSize));
+    std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.shape.mainBalls, 0, kTableSize));
     return PickResult{TakePicks(CandidateList(ranked, highest), ranked, wanted),
                       NumbersOf(powerballs)};
 }

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "picks/pick_labels.h"
 
 // The tables hold one counter per number from 1 to 60.
 constexpr int kHighestCountedNumber = 60;
-
-// A database holds at most this many lines after its header: 1749 draws and
-// the template line.
-constexpr std::size_t kMostDatabaseLines = 1750;
 
 // How much of a line each analysis looks at. The most-frequent count keeps
 // lines of 20 characters, the longest well-formed draw line; the pair count

@@ -1,9 +1,9 @@
 #include "picks/analysis_screens.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
-#include "database/data_files.h"
 #include "database/header_check.h"
 #include "picks/analyses.h"
 #include "picks/pick_message.h"
@@ -33,7 +33,7 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
     if (!ReadAnalysisInput(databaseFile, analysis.lineLength, input)) return;
     const DatabaseHeader& header = input.header;
 
-    if (input.lines.size() > kMostDatabaseLines) {
+    if (input.lines.size() > kMostLinesAfterOdds) {
         ShowTooManyLines(analysis.title);
         return;
     }
@@ -45,7 +45,7 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
 
     PickLabels labels = PickLabelsOf(analysis.rank(header, input.lines));
     OpenScreen(HatchFill, analysis.title);
-    ShowPicks(header.hasPowerball, header.ballCount, lotteryName, header.oddsText, labels);
+    ShowPicks(header.shape, lotteryName, header.oddsText, labels);
 }
 
 }  // namespace
@@ -54,12 +54,11 @@ bool ReadAnalysisInput(const std::string& databaseFile, std::size_t lineLength,
                        AnalysisInput& input) {
     TextFile file;
     if (!OpenTextFile(file, databaseFile)) return false;
-    input.header = ReadDatabaseHeader(file);
-    input.lines.clear();
-    while (!AtEndOfFile(file) && input.lines.size() <= kMostDatabaseLines) {
-        input.lines.push_back(ReadTextLine(file, static_cast<int>(lineLength)));
-    }
+    DatabaseContent content;
+    ReadDatabaseContent(file, lineLength, content);
     CloseTextFile(file);
+    input.header = content.header;
+    input.lines = std::move(content.lines);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 
 // Each reads the database, ranks its numbers into ball labels and shows the
 // result screen until a key is pressed. When the file cannot be opened it

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "database/conversions.h"
-#include "database/data_files.h"
 #include "database/header_check.h"
+#include "lottery/database_file.h"
 #include "picks/ball_row.h"
 #include "picks/pick_message.h"
 #include "picks/random_draw.h"
@@ -42,9 +42,9 @@ void DrawOnce(const DatabaseHeader& header, const ImageBuffer& emptyBand) {
     // Seeding from the time of day before every draw makes a draw depend on
     // the moment of the key press alone.
     Randomize();
-    RandomDraw draw = DrawRandomNumbers(header.ballCount, header.highestNumber, header.hasPowerball);
+    RandomDraw draw = DrawRandomNumbers(header.shape);
     std::string powerball = IntToText(draw.powerball);
-    DrawBallRow(LabelsOf(draw.mainBalls), header.hasPowerball ? &powerball : nullptr);
+    DrawBallRow(LabelsOf(draw.mainBalls), HasPowerball(header.shape) ? &powerball : nullptr);
 }
 
 // Enter draws again and Esc leaves; every other character is ignored.

@@ -14,7 +14,8 @@ bool AlreadyDrawn(const std::vector<int>& balls, int number) {
 
 }  // namespace
 
-RandomDraw DrawRandomNumbers(int mainBalls, int highestNumber, bool hasPowerball) {
+RandomDraw DrawRandomNumbers(const LotteryShape& shape) {
+    const int mainBalls = shape.mainBalls, highestNumber = shape.highestNumber;
     RandomDraw draw;
     if (highestNumber < 1) return draw;
     // More balls than numbers could never all differ: draw no more than the
@@ -24,6 +25,8 @@ RandomDraw DrawRandomNumbers(int mainBalls, int highestNumber, bool hasPowerball
         int number = DrawNumber(highestNumber);
         if (!AlreadyDrawn(draw.mainBalls, number)) draw.mainBalls.push_back(number);
     }
-    if (hasPowerball) draw.powerball = DrawNumber(highestNumber);
+    if (HasPowerball(shape) && ExtraHighestNumber(shape) >= 1) {
+        draw.powerball = DrawNumber(ExtraHighestNumber(shape));
+    }
     return draw;
 }

@@ -6,12 +6,12 @@
 #include "screen/frames.h"
 #include "screen/key_wait.h"
 
-void ShowPicks(bool hasPowerball, int mainBalls, const std::string& lotteryName,
+void ShowPicks(const LotteryShape& shape, const std::string& lotteryName,
                const std::string& oddsText, const PickLabels& labels) {
     DrawResultBox(lotteryName, oddsText);
     std::vector<std::string> mains;
-    for (int k = 1; k <= mainBalls && k <= kPickLabelCount; ++k) mains.push_back(labels.mainLabels[k]);
-    DrawBallRow(mains, hasPowerball ? &labels.powerballLabels[1] : nullptr);
+    for (int k = 1; k <= shape.mainBalls && k <= kPickLabelCount; ++k) mains.push_back(labels.mainLabels[k]);
+    DrawBallRow(mains, HasPowerball(shape) ? &labels.powerballLabels[1] : nullptr);
     PressAnyKeyPrompt();
     WaitKeyBlinking();
 }

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "lottery/lottery_shape.h"
 #include "picks/pick_labels.h"
 
 // Draws the result box and the balls with the labels (main labels 1 to
-// mainBalls, then powerball label 1 when there is a powerball) over the
+// the shape's main balls, then powerball label 1 when there is a powerball) over the
 // frame and title that the analysis drew, and returns after a key press.
 // The caller has checked that a row of balls exists for the total.
-void ShowPicks(bool hasPowerball, int mainBalls, const std::string& lotteryName,
+void ShowPicks(const LotteryShape& shape, const std::string& lotteryName,
                const std::string& oddsText, const PickLabels& labels);

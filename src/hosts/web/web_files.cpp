@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "lottery/create_database.h"
+#include "lottery/database_file.h"
 #include "platform/text_file.h"
 #include "web_page.h"
 
@@ -17,9 +19,6 @@ namespace {
 
 // What the program itself writes and so what its readers rely on.
 constexpr int kLongestBaseName = 8;  // DOS names: 8 + 3
-constexpr int kFewestBalls = 4, kMostBalls = 6;
-constexpr int kHighestNumberLimit = 60;
-constexpr std::size_t kMostLinesAfterOdds = 1750;  // the editor's table, template included
 constexpr std::size_t kMostCatalogueEntries = 93;   // what the picker can list
 constexpr int kLineLimit = 255;
 
@@ -69,26 +68,27 @@ bool IsOwnFileName(const std::string& name) {
     return false;
 }
 
-// The header as the program's readers take it: the powerball marker (a first
-// line shorter than a name), the name, then the ball count and the highest
-// number, which must read as numbers.
-bool SensibleHeader(const std::vector<std::string>& lines) {
-    std::size_t at = lines.empty() || lines.front().size() >= 2 ? 0 : 1;
-    if (lines.size() < at + 3) return false;
-    const std::string& name = lines[at];
-    int balls = 0, highest = 0;
-    if (!IntegerLineValue(lines[at + 1], balls) || !IntegerLineValue(lines[at + 2], highest)) return false;
-    return name.size() >= 2 && balls >= kFewestBalls && balls <= kMostBalls && highest >= 2 * balls &&
-           highest <= kHighestNumberLimit;
+// A shape the screens work with: a name that is never read as the marker,
+// main balls the editor's grid lays out, and a highest number the top picks
+// can pick from.
+bool SensibleHeader(const DatabaseHeader& header) {
+    const LotteryShape& shape = header.shape;
+    return header.lotteryName.size() >= 2 && shape.mainBalls >= kFewestMainBalls &&
+           shape.mainBalls <= kMostMainBalls && shape.highestNumber >= 2 * shape.mainBalls &&
+           shape.highestNumber <= kWizardHighestNumber;
 }
 
-// The lines of a staged database file, or false when it does not read as one:
-// a header the readers accept, and no more lines than the editor holds.
-bool ReadStagedDatabase(std::vector<std::string>& lines) {
+// The staged database file as read, or false when it does not read as one:
+// a header the readers accept, a template line at least, and no more lines
+// than a database holds.
+bool ReadStagedDatabase(DatabaseContent& content) {
     InFolder upload(kWebUploadFolder);
-    if (!ReadTextFileLines(kWebStagedFile, lines, kLineLimit) || !SensibleHeader(lines)) return false;
-    std::size_t headerLines = lines.front().size() < 2 ? 6 : 5;
-    return lines.size() > headerLines && lines.size() - headerLines <= kMostLinesAfterOdds;
+    std::vector<std::string> lines;
+    if (!ReadTextFileLines(kWebStagedFile, lines, kLineLimit) || !ParseDatabaseLines(lines, content)) {
+        return false;
+    }
+    return SensibleHeader(content.header) && !content.lines.empty() &&
+           content.lines.size() <= kMostLinesAfterOdds;
 }
 
 // The catalogue's lines; empty when there is none.
@@ -111,25 +111,20 @@ AddResult AddDatabase(const std::string& chosen) {
     std::string name;
     if (!DatabaseFileName(chosen, name)) return AddResult::BadName;
     if (IsOwnFileName(name)) return AddResult::OwnFile;
-    std::vector<std::string> lines;
-    if (!ReadStagedDatabase(lines)) return AddResult::NotDatabase;
+    DatabaseContent content;
+    if (!ReadStagedDatabase(content)) return AddResult::NotDatabase;
     bool exists = TextFileExists(name);
     if (exists && !WebConfirmReplace(name)) return AddResult::Kept;
     std::vector<std::string> entries;
     if (!ReadCatalogueEntries(entries)) return AddResult::WriteFailed;
     bool listed = Listed(entries, name);
     if (!listed && entries.size() >= kMostCatalogueEntries) return AddResult::CatalogueFull;
-    // The database first and its catalogue line after it, so an interruption
-    // never lists a database that is not there. A folder that fails is
-    // reported for this file; the program goes on.
-    if (!ReplaceTextFile(name, lines, OnWriteFailure::Refuse)) return AddResult::WriteFailed;
-    if (!listed) {
-        entries.push_back(name);
-        if (!ReplaceTextFile(kCatalogueFileName, entries, OnWriteFailure::Refuse) ||
-            !SortCatalogue(OnWriteFailure::Refuse)) {
-            return AddResult::WriteFailed;
-        }
-    }
+    // The database is written again by the one writer, so what lands in the
+    // folder is what the program itself would write for it. A folder that
+    // fails is reported for this file; the program goes on.
+    const CreateOutcome outcome =
+        CreateAndListDatabase(name, content.header, content.lines, nullptr, OnWriteFailure::Refuse);
+    if (outcome.result != CreateOutcome::Result::Created) return AddResult::WriteFailed;
     return exists ? AddResult::Replaced : AddResult::Added;
 }
 

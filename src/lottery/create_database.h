@@ -1,0 +1,36 @@
+// The one step that writes a new database and lists it in the catalogue:
+// the create wizard, the companion's create and the web page's upload all
+// go through it, so a database is never listed before it is on disk and
+// never listed twice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lottery/database_file.h"
+#include "platform/file_outcome.h"
+
+struct CreateOutcome {
+    enum class Result {
+        Created,     // written, and listed (it was listed already, or now is)
+        NotCreated,  // the file could not be written; an old one is as it was
+        NotListed,   // written, but the catalogue could not take its line
+    };
+    Result result = Result::Created;
+    // What the file layer refused, with its reason, for NotCreated and
+    // NotListed.
+    FileOutcome refusal;
+};
+
+// Writes the database (the header, then lines) by safe replace, then adds
+// its name to the catalogue and sorts it, unless a line already names it. A
+// sort that is refused leaves the catalogue whole, only unsorted, and the
+// database listed. A write that fails after its file was created ends the
+// program, unless onWriteFailure takes it as a refusal.
+// Listed by whether the catalogue names it, not by whether a file was there:
+// a file left unlisted earlier gets its line now, and a line left by a file
+// removed outside the program is not doubled.
+CreateOutcome CreateAndListDatabase(const std::string& fileName, const DatabaseHeader& header,
+                                    const std::vector<std::string>& lines,
+                                    const NumberSpelling* spelled = nullptr,
+                                    OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);

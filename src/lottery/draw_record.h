@@ -1,0 +1,55 @@
+// One line of a database file after its header: a draw record of two-digit
+// fields, MMDDYY and then the numbers, the main balls first and the extra
+// balls last; or the template line, the blank record new drawings are typed
+// into. The only code that takes a field out of a line or puts one in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "lottery/lottery_shape.h"
+
+constexpr int kFieldWidth = 2;
+constexpr int kDateLength = 6;  // MMDDYY
+// The columns of a record, counted from 1 as the editor's grid counts them.
+constexpr int kMonthColumn = 1, kDayColumn = 2, kYearColumn = 3, kFirstBallColumn = 4;
+// The longest line the classic shapes write: a date, six main balls and a
+// powerball. The editor keeps this much of every line.
+constexpr int kLongestClassicLine = kDateLength + kFieldWidth * (kMostMainBalls + 1);
+
+// The two characters of a grid column (fewer at the end of the line, none
+// beyond it).
+std::string FieldText(const std::string& line, int column);
+// Their value as every reader sees it: TextToInt of the field, so a field
+// that is no number ("__", "**", beyond the line) is 0.
+int FieldValue(const std::string& line, int column);
+// The same for the two characters from a character offset (counted from 0),
+// for readers that find a field from the line's end.
+int FieldValueAt(const std::string& line, std::size_t offset);
+
+// A number as a field: two digits, zero-padded (7 is "07").
+std::string TwoDigitField(int value);
+
+// The numbers of a stored line as the analyses count them: the extra balls
+// are the last fields of the line, and the main balls the fields from
+// character 7 up to them, as many as the line's own length holds (a trailing
+// single character is no field). A line shorter than a field has no extra
+// ball.
+struct RecordNumbers {
+    std::vector<int> mains;
+    std::vector<int> extras;
+};
+RecordNumbers NumbersOfLine(const LotteryShape& shape, const std::string& line);
+
+// "MMDDYY" and "__" for every number of a draw, the extra balls included.
+std::string TemplateLine(const LotteryShape& shape);
+// The length of a complete record of this shape.
+std::size_t RecordLength(const LotteryShape& shape);
+
+// True for a line the editor's final save keeps: every character a digit.
+bool IsFinishedLine(const std::string& line);
+// The year of a two-digit year field: 51 to 99 are 1951 to 1999, 00 to 50
+// are 2000 to 2050.
+int FullYear(int twoDigitYear);
+constexpr int kFirstStorableYear = 1951, kLastStorableYear = 2050;
