@@ -440,10 +440,8 @@ TEST(Tickets, TypedTicketsAreReadOrRefusedWithTheReason) {
 
 TEST(Tickets, ClassesTakeTheNamesOfTheGamesPrizeTiers) {
     DatabaseHeader header;
-    header.hasPowerball = true;
+    header.shape = ClassicShape(5, 49, true);
     header.lotteryName = "Powerball";
-    header.ballCount = 5;
-    header.highestNumber = 49;
     GameDrums drums = DrumsOf(header);
     Drawing jackpot;
     jackpot.year = 2000;

@@ -16,9 +16,11 @@ auto DateKey(const Drawing& drawing) { return std::make_tuple(drawing.year, draw
 
 GameDrums DrumsOf(const DatabaseHeader& header) {
     GameDrums drums;
-    drums.main = Drum{DrumKind::Main, "main", std::max<int>(header.ballCount, 0), header.highestNumber};
-    drums.extra = Drum{DrumKind::Extra, "powerball", header.hasPowerball ? 1 : 0, header.highestNumber};
-    drums.bonus = Drum{DrumKind::Bonus, "bonus", 0, header.highestNumber};
+    const LotteryShape& shape = header.shape;
+    drums.main = Drum{DrumKind::Main, "main", std::max<int>(shape.mainBalls, 0), shape.highestNumber};
+    drums.extra = Drum{DrumKind::Extra, "powerball", HasPowerball(shape) ? 1 : 0,
+                       HasPowerball(shape) ? ExtraHighestNumber(shape) : shape.highestNumber};
+    drums.bonus = Drum{DrumKind::Bonus, "bonus", 0, shape.highestNumber};
     return drums;
 }
 
@@ -104,9 +106,11 @@ bool ReadHistory(const std::string& database, DatabaseHeader& header, std::vecto
         problem = database + ": cannot be opened";
         return false;
     }
-    if (header.ballCount < 1 || header.highestNumber < header.ballCount || header.highestNumber > 99) {
-        problem = database + ": a lottery of " + IntToText(header.ballCount) + " balls up to " +
-                  IntToText(header.highestNumber) + " cannot be played";
+    const LotteryShape& shape = header.shape;
+    if (shape.mainBalls < 1 || shape.highestNumber < shape.mainBalls ||
+        shape.highestNumber > kLargestStorableNumber) {
+        problem = database + ": a lottery of " + IntToText(shape.mainBalls) + " balls up to " +
+                  IntToText(shape.highestNumber) + " cannot be played";
         return false;
     }
     SortByDate(history);

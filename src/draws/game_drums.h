@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "draws/drawings.h"
 
 enum class DrumKind { Main, Extra, Bonus };
