@@ -427,6 +427,27 @@ TEST(AnalysisResults, TheWorkedExampleThroughBothAnalysesOnTheFiveBallRow) {
     }
 }
 
+// Numbers above 60 are counted and shown like any other: 65 to 69 drawn three
+// times each and 1 to 5 once, the powerball 66 three times.
+TEST(AnalysisResults, NumbersAboveSixtyLeadBothAnalyses) {
+    const ResultCase cases[] = {
+        {"Enter Space Esc", "Most Frequently Drawn Numbers", {"65", "66", "67", "68", "69", "66"}},
+        // The pair ranking passes over every second entry, so 68 (ranked
+        // fourth) gives way to 2, the partner of 1's neighbour in the ranking.
+        {"Down Enter Space Esc", "The ZBR Top Picks", {"65", "66", "67", "69", "2", "66"}},
+    };
+    const std::vector<std::string> draws = {"010220" "6566676869" "66", "010920" "0102030405" "01",
+                                            "011620" "6967666568" "66", "012320" "6665696867" "66"};
+    for (const ResultCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir folder;
+        folder.Write(kDatabaseName, Database(true, "Powerball", 5, 69, "175,223,510", draws));
+        ScriptRun run = RunAnalysisMenu(folder, c.script);
+        EXPECT_EQ(run.exitCode, 0);
+        for (int page : {0, 1}) EXPECT_EQ(LabelsOf(FinishedBalls(run, page)), c.labels);
+    }
+}
+
 TEST(AnalysisResults, SixBallsAndAPowerballFillTheSevenBallRow) {
     TempDir folder;
     std::vector<std::string> draws = {"010198" "010203040506" "44", "010298" "010203040506" "44"};

@@ -75,9 +75,9 @@ TEST(MostFrequent, WorkedExampleRanksByCountThenByNumber) {
     PickResult result = RankMostFrequent(Header(4, 10, true), WorkedExample());
     // 1 and 9 three times; 2, 3, 7 and 10 twice; 4 and 6 once; then the rest.
     std::vector<int> expected = {1, 9, 2, 3, 7, 10, 4, 6, 5, 8};
-    for (int n = 11; n <= 60; ++n) expected.push_back(n);
+    for (int n = 11; n <= kHighestCountedNumber; ++n) expected.push_back(n);
     EXPECT_EQ(result.mainNumbers, expected);
-    ASSERT_EQ(result.powerballNumbers.size(), 60u);
+    ASSERT_EQ(result.powerballNumbers.size(), static_cast<std::size_t>(kHighestCountedNumber));
     // Powerballs 2, 4, 7 and 9 once each: the lowest first, then the undrawn.
     EXPECT_EQ(FirstOf(result.powerballNumbers, 5), (std::vector<int>{2, 4, 7, 9, 1}));
 }
@@ -97,7 +97,7 @@ TEST(EmptyDatabase, MostFrequentShowsTheLowestNumbersAndTopPicksEveryOtherOne) {
         for (const std::vector<std::string>& lines :
              {std::vector<std::string>{Template(c.balls, true)}, std::vector<std::string>{}}) {
             PickResult frequent = RankMostFrequent(header, lines);
-            EXPECT_EQ(frequent.mainNumbers, Ascending(1, 60));
+            EXPECT_EQ(frequent.mainNumbers, Ascending(1, kHighestCountedNumber));
             EXPECT_EQ(frequent.powerballNumbers[0], 1);
             PickResult top = RankTopPicks(header, lines);
             EXPECT_EQ(top.mainNumbers, c.topPicks);
@@ -133,8 +133,10 @@ TEST(MostFrequent, TheLastLineIsNeverCountedWhateverItHolds) {
 TEST(MostFrequent, NumbersAboveTheHighestAreCountedLikeAnyOther) {
     PickResult result = RankMostFrequent(
         Header(4, 10, false),
-        {Draw({55, 2, 3, 4}), Draw({55, 60, 3, 4}), Draw({55, 60, 1, 2}), Template(4, false)});
-    EXPECT_EQ(FirstOf(result.mainNumbers, 6), (std::vector<int>{55, 2, 3, 4, 60, 1}));
+        {Draw({55, 2, 3, 4}), Draw({55, 60, 3, 4}), Draw({55, 60, 1, 2}), Draw({99, 61, 1, 2}),
+         Template(4, false)});
+    EXPECT_EQ(FirstOf(result.mainNumbers, 7), (std::vector<int>{2, 55, 1, 3, 4, 60, 61}));
+    EXPECT_EQ(result.mainNumbers[7], 99);
 }
 
 TEST(MostFrequent, PowerballsAndMainBallsAreCountedApart) {
@@ -152,7 +154,7 @@ TEST(MostFrequent, WithoutAPowerballTheLastFieldIsAMainBallAndPowerballsStayUnra
     PickResult result =
         RankMostFrequent(Header(4, 45, false), {Draw({9, 8, 7, 44}), Draw({44, 1, 2, 3}), "x"});
     EXPECT_EQ(result.mainNumbers[0], 44);
-    EXPECT_EQ(result.powerballNumbers, Ascending(1, 60));
+    EXPECT_EQ(result.powerballNumbers, Ascending(1, kHighestCountedNumber));
 }
 
 struct OddLineCase {
@@ -167,13 +169,13 @@ struct OddLineCase {
 TEST(MostFrequent, FieldsWithoutACounterAndHalfFieldsCountNothing) {
     const OddLineCase cases[] = {
         {"odd length, no powerball", false, "031298079", {7, 1, 2, 3, 4, 5, 6, 8, 9}, 1},
-        {"powerball field out of range", true, "0312980791", {7, 1, 2, 3, 4, 5, 6, 8, 9}, 1},
+        {"powerball 91", true, "0312980791", {7, 1, 2, 3, 4, 5, 6, 8, 9}, 91},
         {"odd length, powerball", true, "03129807912", {7, 1, 2, 3, 4, 5, 6, 8, 9}, 12},
-        {"00 99 61 __ -5", true, "031298009961__-540", {1, 2, 3}, 40},
-        {"powerball 99", true, "0312980506070899", {5, 6, 7, 8, 1}, 1},
+        {"00 99 61 __ -5", true, "031298009961__-540", {61, 99, 1, 2, 3}, 40},
+        {"powerball 99", true, "0312980506070899", {5, 6, 7, 8, 1}, 99},
         {"powerball 00", true, "0312980506070800", {5, 6, 7, 8, 1}, 1},
         {"powerball __", true, "03129805060708__", {5, 6, 7, 8, 1}, 1},
-        {"date only", true, "031298", {1, 2, 3}, 1},
+        {"date only", true, "031298", {1, 2, 3}, 98},
         {"shorter than a date", true, "0312", {1, 2, 3}, 12},
         {"one character", true, "7", {1, 2, 3}, 1},
         {"empty", true, "", {1, 2, 3}, 1},
@@ -185,7 +187,7 @@ TEST(MostFrequent, FieldsWithoutACounterAndHalfFieldsCountNothing) {
         PickResult result =
             RankMostFrequent(Header(4, 45, c.powerball), {c.line, Template(4, c.powerball)});
         EXPECT_EQ(FirstOf(result.mainNumbers, c.mainRanking.size()), c.mainRanking);
-        EXPECT_EQ(result.mainNumbers.size(), 60u);
+        EXPECT_EQ(result.mainNumbers.size(), static_cast<std::size_t>(kHighestCountedNumber));
         EXPECT_TRUE(AllDifferent(result.mainNumbers));
         EXPECT_EQ(result.powerballNumbers[0], c.powerballPick);
     }
@@ -283,8 +285,8 @@ TEST(TopPicks, HugeCountsAndWideRangesStayInBounds) {
     // 124 fields of 55 within the first 255 characters: 55 is its own
     // partner 124 x 123 times.
     lines.push_back("031298" + std::string(400, '5'));
-    PickResult result = RankTopPicks(Header(70, 99, false), lines);
-    ASSERT_EQ(result.mainNumbers.size(), 60u);
+    PickResult result = RankTopPicks(Header(120, 150, false), lines);
+    ASSERT_EQ(result.mainNumbers.size(), static_cast<std::size_t>(kHighestCountedNumber));
     EXPECT_EQ(FirstOf(result.mainNumbers, 2), (std::vector<int>{1, 2}));
     EXPECT_TRUE(AllDifferent(result.mainNumbers));
 

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kNumbers = kHighestCountedNumber;
-using Counts = std::array<long, kNumbers + 1>;  // index 1 to 60
+using Counts = std::array<long, kNumbers + 1>;  // index 1 to 99
 
 bool Counted(int value) { return value >= 1 && value <= kNumbers; }
 
@@ -36,7 +36,7 @@ void RequirePermutation(const std::vector<int>& numbers, const std::string& what
     std::sort(sorted.begin(), sorted.end());
     bool whole = sorted.size() == static_cast<std::size_t>(kNumbers);
     for (std::size_t i = 0; whole && i < sorted.size(); ++i) whole = sorted[i] == int(i) + 1;
-    Require(whole, what + " is not an ordering of 1 to 60");
+    Require(whole, what + " is not an ordering of 1 to 99");
 }
 
 void RequireRankedBy(const std::vector<int>& numbers, const Counts& counts,

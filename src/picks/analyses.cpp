@@ -74,7 +74,7 @@ std::vector<int> NumbersOf(const TallyTable& table) {
     return numbers;
 }
 
-// The counters of numbers 1 to 60, each still paired with its own number.
+// The counters of numbers 1 to 99, each still paired with its own number.
 TallyTable TalliesOf(const NumberCounts& counts) {
     TallyTable table = NumberedTallies();
     for (int i = 0; i < kTableSize; ++i) table[i].count = counts[i + 1];

@@ -12,8 +12,10 @@
 #include "lottery/database_file.h"
 #include "picks/pick_labels.h"
 
-// The tables hold one counter per number from 1 to 60.
-constexpr int kHighestCountedNumber = 60;
+// The tables hold one counter for every number a draw line can store, 1 to
+// 99, whatever the lottery's highest number: a number that stands in a line
+// is counted and ranked like any other.
+constexpr int kHighestCountedNumber = kLargestStorableNumber;
 
 // How much of a line each analysis looks at. The most-frequent count keeps
 // lines of 20 characters, the longest well-formed draw line; the pair count
@@ -23,7 +25,7 @@ constexpr std::size_t kTopPicksLineLength = 255;
 
 struct PickResult {
     // The main labels in order: entry 0 is the first ball shown. The most
-    // frequent count gives its whole ranking of 1 to 60, the top picks just
+    // frequent count gives its whole ranking of 1 to 99, the top picks just
     // the picks.
     std::vector<int> mainNumbers;
     // The powerball labels in order; entry 0 is the powerball shown.

@@ -70,12 +70,12 @@ bool IsOwnFileName(const std::string& name) {
 
 // A shape the screens work with: a name that is never read as the marker,
 // main balls the editor's grid lays out, and a highest number the top picks
-// can pick from.
+// can pick from, up to the largest a draw line stores.
 bool SensibleHeader(const DatabaseHeader& header) {
     const LotteryShape& shape = header.shape;
     return header.lotteryName.size() >= 2 && shape.mainBalls >= kFewestMainBalls &&
            shape.mainBalls <= kMostMainBalls && shape.highestNumber >= 2 * shape.mainBalls &&
-           shape.highestNumber <= kWizardHighestNumber;
+           shape.highestNumber <= kLargestStorableNumber;
 }
 
 // The staged database file as read, or false when it does not read as one:
