@@ -1,5 +1,7 @@
-// The draws companion on the largest database: an import of 1749 drawings
-// from CSV into an empty one, and the whole walk-forward back-test.
+// The draws companion on large databases: an import of every drawing from CSV
+// into an empty database, and the whole walk-forward back-test. The argument
+// is the number of drawings: the classic table's 1749, and the 10,000 a
+// database holds now.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,8 +18,6 @@
 
 namespace {
 
-constexpr int kDrawings = 1749;
-
 DatabaseHeader PowerballHeader() {
     DatabaseHeader header;
     header.shape = ClassicShape(6, 49, true);
@@ -27,12 +27,13 @@ DatabaseHeader PowerballHeader() {
     return header;
 }
 
-// Drawings every third day from 1985, the numbers from the generator.
-std::vector<Drawing> Drawings() {
+// Drawings every other day from 1951 (every date a database can store lies
+// in 1951 to 2050), the numbers from the generator.
+std::vector<Drawing> Drawings(int count) {
     SeedRandom(42);
     std::vector<Drawing> drawings;
-    int year = 1985, month = 1, day = 1;
-    while (static_cast<int>(drawings.size()) < kDrawings) {
+    int year = 1951, month = 1, day = 1;
+    while (static_cast<int>(drawings.size()) < count) {
         Drawing drawing;
         drawing.year = year;
         drawing.month = month;
@@ -45,7 +46,7 @@ std::vector<Drawing> Drawings() {
         }
         drawing.powerball = RandomBelow(49) + 1;
         drawings.push_back(drawing);
-        day += 3;
+        day += 2;
         if (day > 28) {
             day -= 28;
             if (++month > 12) {
@@ -74,14 +75,15 @@ void WriteEmptyDatabase(const std::string& name) {
     CloseTextFile(file);
 }
 
-void ImportLargestHistory(benchmark::State& state) {
+void ImportLargeHistory(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     char folder[] = "/tmp/zbr-draws-bench-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         state.SkipWithError("no temporary folder");
         return;
     }
     SetWorkingDirectory(folder);
-    const std::string csv = Csv(Drawings());
+    const std::string csv = Csv(Drawings(count));
     int imported = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -95,15 +97,16 @@ void ImportLargestHistory(benchmark::State& state) {
         imported = MergeDrawings(data, rows, nullptr).imported;
         SortAndSaveRecords(data);
     }
-    if (imported != kDrawings) state.SkipWithError("not every drawing was imported");
+    if (imported != count) state.SkipWithError("not every drawing was imported");
     EraseTextFile("US49$_6.ZBR");
     SetWorkingDirectory(".");
     std::remove(folder);
 }
-BENCHMARK(ImportLargestHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportLargeHistory)->Arg(1749)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BacktestLargestHistory(benchmark::State& state) {
-    const std::vector<Drawing> drawings = Drawings();
+void BacktestLargeHistory(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Drawing> drawings = Drawings(count);
     const DatabaseHeader header = PowerballHeader();
     int tests = 0;
     for (auto _ : state) {
@@ -111,8 +114,8 @@ void BacktestLargestHistory(benchmark::State& state) {
         tests = result.methods[0].tests;
         benchmark::DoNotOptimize(result);
     }
-    if (tests != kDrawings - 50) state.SkipWithError("the test did not walk every drawing");
+    if (tests != count - 50) state.SkipWithError("the test did not walk every drawing");
 }
-BENCHMARK(BacktestLargestHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BacktestLargeHistory)->Arg(1749)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Both analyses on the largest database the program holds: 1749 draws of six
-// main balls and a powerball, read from disk through the text files each time.
+// Both analyses on large databases of six main balls and a powerball: the
+// classic table's 1749 draws and the 10,000 a database holds now, read from
+// disk through the text files each time.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kDatabaseName = "TX49$_6.ZBR";
-constexpr int kDraws = 1749;
 
 std::string TwoDigits(int number) {
     return std::string(1, static_cast<char>('0' + number / 10)) +
@@ -25,13 +25,13 @@ std::string TwoDigits(int number) {
 }
 
 // A fixed, realistic database: distinct main balls from 1 to 49 per draw.
-void WriteLargestDatabase(const std::string& path) {
+void WriteLargeDatabase(const std::string& path, int draws) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return;
     std::fputs("$\r\nBench Lotto\r\n6\r\n49\r\nTX\r\n13,983,816\r\n", file);
     std::mt19937 random(1998);
     std::uniform_int_distribution<int> number(1, 49);
-    for (int draw = 0; draw < kDraws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
         std::string line = TwoDigits(1 + draw % 12) + TwoDigits(1 + draw % 28) + "98";
         std::set<int> taken;
         while (taken.size() < 6) {
@@ -49,11 +49,12 @@ using Ranking = PickResult (*)(const DatabaseHeader&, const std::vector<std::str
 
 class LargestDatabase : public benchmark::Fixture {
 public:
-    void SetUp(const benchmark::State&) override {
+    void SetUp(const benchmark::State& state) override {
         char pattern[] = "/tmp/zanbora-bench-XXXXXX";
         if (mkdtemp(pattern) == nullptr) return;
         folder_ = pattern;
-        WriteLargestDatabase(folder_ + "/" + kDatabaseName);
+        draws_ = static_cast<int>(state.range(0));
+        WriteLargeDatabase(folder_ + "/" + kDatabaseName, draws_);
         SetWorkingDirectory(folder_);
     }
     void TearDown(const benchmark::State&) override {
@@ -65,7 +66,7 @@ public:
         for (auto _ : state) {
             AnalysisInput input;
             if (!ReadAnalysisInput(kDatabaseName, lineLength, input) ||
-                input.lines.size() != kDraws + 1) {
+                input.lines.size() != static_cast<std::size_t>(draws_) + 1) {
                 state.SkipWithError("the database cannot be read");
                 break;
             }
@@ -76,14 +77,18 @@ public:
 
 private:
     std::string folder_;
+    int draws_ = 0;
 };
 
-BENCHMARK_F(LargestDatabase, MostFrequentNumbers)(benchmark::State& state) {
+// The argument is the number of draws.
+BENCHMARK_DEFINE_F(LargestDatabase, MostFrequentNumbers)(benchmark::State& state) {
     Run(state, kMostFrequentLineLength, RankMostFrequent);
 }
+BENCHMARK_REGISTER_F(LargestDatabase, MostFrequentNumbers)->Arg(1749)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_F(LargestDatabase, TopPicks)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(LargestDatabase, TopPicks)(benchmark::State& state) {
     Run(state, kTopPicksLineLength, RankTopPicks);
 }
+BENCHMARK_REGISTER_F(LargestDatabase, TopPicks)->Arg(1749)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

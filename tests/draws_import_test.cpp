@@ -14,6 +14,7 @@
 #include "draws/drawings.h"
 #include "editor/editor_data.h"
 #include "editor/editor_screen.h"
+#include "lottery/database_file.h"
 #include "picks/analyses.h"
 #include "picks/analysis_menu.h"
 #include "platform/outside_file.h"
@@ -235,36 +236,55 @@ TEST(DrawsImport, SinceLeavesOutOlderRowsAndADryRunWritesNothing) {
     EXPECT_EQ(RunDraws(dir, std::string("import '") + kPowerball + "' x.csv --since 2000-02-30").code, 2);
 }
 
-TEST(DrawsImport, ADatabaseThatWouldOverflowIsNotWrittenAndTheMessageSaysWhatFits) {
-    TempDir dir;
+// A database of `stored` drawings, one a day from 1 January 1960, and a CSV
+// of the `added` days after them.
+struct Overflow {
+    std::string database, csv;
+};
+Overflow DaysFrom1960(int stored, int added) {
+    Overflow files;
     std::vector<std::string> lines = {"Big Lotto", "4", "10", "TL", "210"};
-    // 1740 drawings, one a day from 1 January 1960.
-    std::vector<Drawing> days;
     Drawing day;
     day.balls = {1, 2, 3, 4};
-    std::string csv = "date,balls\n";
+    files.csv = "date,balls\n";
     int count = 0;
-    for (int year = 1960; count < 1750; ++year) {
-        for (int month = 1; month <= 12 && count < 1750; ++month) {
-            for (int d = 1; d <= 28 && count < 1750; ++d, ++count) {
+    for (int year = 1960; count < stored + added; ++year) {
+        for (int month = 1; month <= 12 && count < stored + added; ++month) {
+            for (int d = 1; d <= 28 && count < stored + added; ++d, ++count) {
                 day.year = year;
                 day.month = month;
                 day.day = d;
-                if (count < 1740) lines.push_back(RecordLine(day));
-                else csv += IsoDate(day) + ",1|2|3|4\n";
+                if (count < stored) lines.push_back(RecordLine(day));
+                else files.csv += IsoDate(day) + ",1|2|3|4\n";
             }
         }
     }
     lines.push_back("MMDDYY________");
-    dir.Write("TL10_4.ZBR", DosLines(lines));
-    dir.Write("more.csv", csv);
-    std::string before = dir.Read("TL10_4.ZBR");
-    Outcome outcome = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
-    EXPECT_EQ(outcome.code, 1);
-    EXPECT_NE(outcome.err.find("would hold 1750 drawings"), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.err.find("9 of the 10 new ones fit"), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.err.find("--since"), std::string::npos) << outcome.err;
-    EXPECT_EQ(dir.Read("TL10_4.ZBR"), before);
+    files.database = DosLines(lines);
+    return files;
+}
+
+// Past the classic 1749 an import goes on as before; past what a database
+// holds nothing is written.
+TEST(DrawsImport, AnImportIsRefusedOnlyPastWhatADatabaseHolds) {
+    TempDir dir;
+    Overflow classic = DaysFrom1960(1740, 10);
+    dir.Write("TL10_4.ZBR", classic.database);
+    dir.Write("more.csv", classic.csv);
+    Outcome grown = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
+    EXPECT_EQ(grown.code, 0) << grown.err;
+    EXPECT_EQ(grown.out, "imported 10, already there 0, refused 0\n");
+    EXPECT_EQ(dir.Read("TL10_4.ZBR"), DaysFrom1960(1750, 0).database);
+
+    Overflow full = DaysFrom1960(kMostDrawings - 9, 10);
+    dir.Write("TL10_4.ZBR", full.database);
+    dir.Write("more.csv", full.csv);
+    Outcome over = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
+    EXPECT_EQ(over.code, 1);
+    EXPECT_NE(over.err.find("would hold 10001 drawings, more than the 10000 a database holds; nothing was written"),
+              std::string::npos)
+        << over.err;
+    EXPECT_EQ(dir.Read("TL10_4.ZBR"), full.database);
 }
 
 TEST(DrawsCreate, ANewDatabaseIsWrittenAsTheWizardWritesItAndListedInItsPlace) {

@@ -410,6 +410,42 @@ TEST_F(EditorDataTest, TheSortOrdersRandomDatesAsAStableSortByDate) {
         << "the table is left sorted too";
 }
 
+// Lines the editor holds while it is open, with fields that are no numbers:
+// the order is the classic one of three neighbour-exchange passes, on the
+// day, the month and then the full year.
+TEST_F(EditorDataTest, TheSortOrdersOddLinesAsTheThreeExchangePassesDid) {
+    const std::vector<std::string> fields = {"01", "12", "**", "MM", "DD", "YY", "__", " 5", "-5", "00", "99", "50", "51", "7"};
+    std::mt19937 random(77);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 400; ++i) {
+        std::string line;
+        for (int f = 0; f < 3; ++f) line += fields[random() % fields.size()];
+        lines.push_back(line + "0203040506" + std::to_string(i % 10) + std::to_string(i % 7));
+    }
+    std::vector<std::string> expected = lines;
+    auto pass = [&](auto key) {
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+                if (key(expected[i]) > key(expected[i + 1])) {
+                    std::swap(expected[i], expected[i + 1]);
+                    swapped = true;
+                }
+            }
+        }
+    };
+    auto field = [](const std::string& line, std::size_t at) { return TextToInt(line.substr(at, 2)); };
+    pass([&](const std::string& line) { return field(line, 2); });
+    pass([&](const std::string& line) { return field(line, 0); });
+    pass([&](const std::string& line) { return FullYear(field(line, 4)); });
+    lines.push_back(kTemplate5Power);
+    expected.push_back(kTemplate5Power);
+    Load(lines);
+    SortAndSaveRecords(data);
+    EXPECT_EQ(std::vector<std::string>(data.lines.begin(), data.lines.end()), expected);
+}
+
 TEST_F(EditorDataTest, TheFinalSaveDropsEveryLineThatIsNotAllDigits) {
     Load({"**1298051220334108",   // deleted
           "0101YY__________06",   // unfinished

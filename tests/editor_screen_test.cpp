@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor_screen.h"
+#include "lottery/database_file.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
 #include "program_run.h"
@@ -502,26 +503,39 @@ TEST_F(EditorScreenTest, AFailedFinalSaveAsksWhetherToGoBack) {
 }
 
 TEST_F(EditorScreenTest, AFullTableRefusesANewDrawingWithANotice) {
-    std::vector<std::string> lines(1749, "010198010203040506");
+    std::vector<std::string> lines(kMostDrawings, "010198010203040506");
     lines.push_back(kTemplate);
     const std::string before = Database(lines);
     ScriptRun run = Edit(lines, "End \"1\" Enter shot:notice.png Space shot:after.png");
     EXPECT_EQ(folder.Read(kName), before);
     EXPECT_FALSE(TextsNamed(run, "There is no room for another drawing:").empty());
+    EXPECT_FALSE(TextsNamed(run, "the file holds 10000, the most it can.").empty());
     EXPECT_EQ(BoxedCells(run.shots["after.png"]), (std::vector<std::pair<int, int>>{{8, 1}}));
     EXPECT_EQ(ShownRows(run, 0)[7], kTemplate);
-    EXPECT_EQ(CountShown(run), "1749");
+    EXPECT_EQ(CountShown(run), "10000");
+}
+
+// The classic table ended at 1749 drawings; such a file now takes more, and
+// reads, edits and saves as it always did.
+TEST_F(EditorScreenTest, TheClassicFullTableTakesAnotherDrawing) {
+    std::vector<std::string> lines(1749, "010198010203040506");
+    lines.push_back(kTemplate);
+    ScriptRun run = Edit(lines, "End \"1\" Enter");
+    EXPECT_TRUE(TextsNamed(run, "There is no room for another drawing:").empty());
+    lines.insert(lines.end() - 1, "01DDYY____________");
+    EXPECT_EQ(folder.Read(kName), Database(lines));
+    EXPECT_EQ(CountShown(run), "1750");
 }
 
 TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
-    std::vector<std::string> tooMany(1750, "010198010203040506");
+    std::vector<std::string> tooMany(kMostDrawings + 1, "010198010203040506");
     tooMany.push_back(kTemplate);
     struct Case {
         std::string bytes;  // empty: no file
         std::string firstLine;
     } cases[] = {
         {"", "US49$_5.ZBR is missing."},
-        {Database(tooMany), "US49$_5.ZBR holds more than 1750 lines."},
+        {Database(tooMany), "US49$_5.ZBR holds more than 10001 lines."},
         {DosLines({"Big Lotto", "7", "49", "US", "1", "MMDDYY______________"}),
          "US49$_5.ZBR draws 7 balls a game."},
         {DosLines({"Tiny Lotto", "5", "4", "US", "1", "MMDDYY__________"}),

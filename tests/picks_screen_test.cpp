@@ -9,6 +9,7 @@
 
 #include "database/conversions.h"
 #include "database/data_files.h"
+#include "lottery/database_file.h"
 #include "picks/analysis_menu.h"
 #include "picks/pick_labels.h"
 #include "picks/quick_pick.h"
@@ -488,18 +489,20 @@ TEST(AnalysisResults, TheFullestDatabaseIsShownAndALargerOneRefusedByBoth) {
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.title);
         TempDir folder;
-        // 1749 draws and the template line: as much as a database holds.
-        folder.Write(kDatabaseName, Database(true, "Full", 4, 10, "210", ManyDraws(1749)));
-        ScriptRun full = RunAnalysisMenu(folder, c.script);
-        EXPECT_EQ(LabelsOf(FinishedBalls(full, 0)), c.labels);
-        EXPECT_FALSE(DrewTextContaining(full, "more than"));
+        // The classic limit of 1749 draws, and as much as a database holds.
+        for (int draws : {1749, kMostDrawings}) {
+            folder.Write(kDatabaseName, Database(true, "Full", 4, 10, "210", ManyDraws(draws)));
+            ScriptRun full = RunAnalysisMenu(folder, c.script);
+            EXPECT_EQ(LabelsOf(FinishedBalls(full, 0)), c.labels) << draws;
+            EXPECT_FALSE(DrewTextContaining(full, "more than")) << draws;
+        }
 
-        folder.Write(kDatabaseName, Database(true, "Full", 4, 10, "210", ManyDraws(1750)));
+        folder.Write(kDatabaseName, Database(true, "Full", 4, 10, "210", ManyDraws(kMostDrawings + 1)));
         ScriptRun over = RunAnalysisMenu(folder, c.script);
         EXPECT_EQ(over.exitCode, 0);
         EXPECT_FALSE(over.scriptEndedWaiting);
         EXPECT_TRUE(FinishedBalls(over, 0).empty());
-        EXPECT_TRUE(DrewTextContaining(over, "more than 1749 draws"));
+        EXPECT_TRUE(DrewTextContaining(over, "more than 10000 draws"));
         EXPECT_TRUE(Drew(over, "(Press Any Key To Continue)"));
         EXPECT_TRUE(RestsAt(over, c.title, 320, 45));
     }

@@ -154,11 +154,11 @@ int ImportDrawings(const std::string& database, const std::string& csvPath, cons
     ImportSummary summary = MergeDrawings(data, rows, since.empty() ? nullptr : &sinceDate);
     for (const std::string& refusal : summary.refusals) std::fprintf(stderr, "%s:%s\n", csvPath.c_str(), refusal.c_str());
 
+    // A file beyond what a database holds would open on no screen, so it is
+    // never written.
     if (summary.total > kMostDrawings) {
-        int room = kMostDrawings - (summary.total - summary.imported);
-        Refuse(database + " would hold " + IntToText(summary.total) + " drawings, and a database holds at most " +
-               IntToText(kMostDrawings) + "; " + IntToText(room < 0 ? 0 : room) + " of the " +
-               IntToText(summary.imported) + " new ones fit. Nothing was written; import fewer with --since.");
+        Refuse(database + " would hold " + IntToText(summary.total) + " drawings, more than the " +
+               IntToText(kMostDrawings) + " a database holds; nothing was written");
         return kExitRefused;
     }
     if (!dryRun && summary.imported > 0 && !SortAndSaveRecords(data)) {

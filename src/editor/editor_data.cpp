@@ -1,5 +1,6 @@
 #include "editor/editor_data.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -67,30 +68,37 @@ bool WriteDatabase(const EditorData& data, Keep keep) {
         WriteDatabaseFile(data.fileName, data.header, lines, nullptr, OnWriteFailure::Refuse));
 }
 
-// One neighbour-exchange sort of the lines before the template line by a key
-// taken from each line. Only neighbours strictly out of order are exchanged,
-// so lines of equal key keep their order. The keys are worked out once and
-// travel with their lines.
-template <typename KeyOf>
-void ExchangeSortBy(EditorData& data, KeyOf keyOf) {
-    int count = data.lineCount - 1;
-    if (count < 2) return;
-    std::vector<int> keys(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) keys[i] = keyOf(data.lines[i]);
-    // Past the last exchange of a pass the lines are in order already, so
-    // the next pass stops there.
-    int unsortedEnd = count - 1;
-    while (unsortedEnd > 0) {
-        int lastExchange = 0;
-        for (int i = 0; i < unsortedEnd; ++i) {
-            if (keys[i] > keys[i + 1]) {
-                std::swap(keys[i], keys[i + 1]);
-                std::swap(data.lines[i], data.lines[i + 1]);
-                lastExchange = i;
-            }
-        }
-        unsortedEnd = lastExchange;
+// The date of a line as the sort compares it: its full year, then its month,
+// then its day, each field read as every reader reads it (0 for no number).
+struct DateKey {
+    int year, month, day;
+    bool operator<(const DateKey& other) const {
+        if (year != other.year) return year < other.year;
+        if (month != other.month) return month < other.month;
+        return day < other.day;
     }
+};
+
+DateKey DateKeyOf(const std::string& line) {
+    return DateKey{FullYear(FieldValue(line, kYearColumn)), FieldValue(line, kMonthColumn),
+                   FieldValue(line, kDayColumn)};
+}
+
+// Sorts the lines before the template line by date. The classic editor ran
+// three neighbour-exchange passes, on the day, the month and the year, each
+// moving only neighbours strictly out of order: together a stable sort by
+// (year, month, day). One stable sort by that key gives the same order in
+// n log n, so 10,000 lines in reverse order take no longer than a moment.
+void SortLinesByDate(EditorData& data) {
+    const std::size_t count = data.lineCount > 1 ? static_cast<std::size_t>(data.lineCount - 1) : 0;
+    if (count < 2) return;
+    std::vector<std::pair<DateKey, std::size_t>> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = {DateKeyOf(data.lines[i]), i};
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> sorted(count);
+    for (std::size_t i = 0; i < count; ++i) sorted[i] = std::move(data.lines[order[i].second]);
+    std::move(sorted.begin(), sorted.end(), data.lines.begin());
 }
 
 }  // namespace
@@ -171,14 +179,8 @@ bool WriteAllLines(const EditorData& data) {
     return WriteDatabase(data, [](int) { return true; });
 }
 
-// Three stable passes, least significant field first, leave the lines in
-// date order.
 bool SortAndSaveRecords(EditorData& data) {
-    ExchangeSortBy(data, [](const std::string& line) { return FieldValue(line, kDayColumn); });
-    ExchangeSortBy(data, [](const std::string& line) { return FieldValue(line, kMonthColumn); });
-    ExchangeSortBy(data, [](const std::string& line) {
-        return FullYear(FieldValue(line, kYearColumn));
-    });
+    SortLinesByDate(data);
     int templateSlot = data.lineCount;
     return WriteDatabase(data, [&](int slot) {
         return slot == templateSlot || IsFinishedLine(Slot(data, slot));

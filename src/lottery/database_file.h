@@ -24,8 +24,11 @@ struct DatabaseHeader {
     std::string oddsText;
 };
 
-// Lines after the odds line a database holds, the template line included.
-constexpr std::size_t kMostLinesAfterOdds = 1750;
+// Lines after the odds line a database holds, the template line included:
+// 10,000 drawings, decades of a game drawn twice a week. The editor's table,
+// the analyses, the companion and the web page's upload all size themselves
+// from the file up to this; a larger file is refused whole rather than cut.
+constexpr std::size_t kMostLinesAfterOdds = 10001;
 // The drawings that leaves room for.
 constexpr int kMostDrawings = static_cast<int>(kMostLinesAfterOdds) - 1;
 

@@ -27,20 +27,19 @@ std::string TwoDigitField(int value) {
     return text.size() < static_cast<std::size_t>(kFieldWidth) ? "0" + text : text;
 }
 
+int TwoCharacterValue(char first, char second) {
+    // Two digits, the common case, without building a text.
+    if (first >= '0' && first <= '9' && second >= '0' && second <= '9') {
+        return (first - '0') * 10 + (second - '0');
+    }
+    return TextToInt(std::string{first, second});
+}
+
 RecordNumbers NumbersOfLine(const LotteryShape& shape, const std::string& line) {
     RecordNumbers numbers;
-    int length = static_cast<int>(line.size());
-    int extraFields = ExtraBallCount(shape);
-    // The extra balls, taken from the end as far as the line reaches.
-    int end = length;
-    for (int k = 0; k < extraFields && end >= kFieldWidth; ++k) end -= kFieldWidth;
-    for (int at = end; at + kFieldWidth <= length; at += kFieldWidth) {
-        numbers.extras.push_back(FieldValueAt(line, static_cast<std::size_t>(at)));
-    }
-    int mainsEnd = length - kFieldWidth * extraFields;
-    for (int start = kDateLength; start + kFieldWidth <= mainsEnd; start += kFieldWidth) {
-        numbers.mains.push_back(FieldValueAt(line, static_cast<std::size_t>(start)));
-    }
+    ForEachNumberOfLine(
+        shape, line, line.size(), [&](int value) { numbers.mains.push_back(value); },
+        [&](int value) { numbers.extras.push_back(value); });
     return numbers;
 }
 

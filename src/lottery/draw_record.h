@@ -28,6 +28,9 @@ int FieldValue(const std::string& line, int column);
 // for readers that find a field from the line's end.
 int FieldValueAt(const std::string& line, std::size_t offset);
 
+// The value of two characters as a field, as TextToInt reads them.
+int TwoCharacterValue(char first, char second);
+
 // A number as a field: two digits, zero-padded (7 is "07").
 std::string TwoDigitField(int value);
 
@@ -41,6 +44,25 @@ struct RecordNumbers {
     std::vector<int> extras;
 };
 RecordNumbers NumbersOfLine(const LotteryShape& shape, const std::string& line);
+
+// The same numbers handed one at a time to onMain and onExtra, the line read
+// as if cut to its first `length` characters; nothing is copied, so a pass
+// over ten thousand lines builds no lists.
+template <typename OnMain, typename OnExtra>
+void ForEachNumberOfLine(const LotteryShape& shape, const std::string& line, std::size_t length,
+                         OnMain onMain, OnExtra onExtra) {
+    const int size = static_cast<int>(line.size() < length ? line.size() : length);
+    const int extraFields = ExtraBallCount(shape);
+    const int mainsEnd = size - kFieldWidth * extraFields;
+    for (int start = kDateLength; start + kFieldWidth <= mainsEnd; start += kFieldWidth) {
+        onMain(TwoCharacterValue(line[static_cast<std::size_t>(start)], line[static_cast<std::size_t>(start) + 1]));
+    }
+    int end = size;
+    for (int k = 0; k < extraFields && end >= kFieldWidth; ++k) end -= kFieldWidth;
+    for (int at = end; at + kFieldWidth <= size; at += kFieldWidth) {
+        onExtra(TwoCharacterValue(line[static_cast<std::size_t>(at)], line[static_cast<std::size_t>(at) + 1]));
+    }
+}
 
 // "MMDDYY" and "__" for every number of a draw, the extra balls included.
 std::string TemplateLine(const LotteryShape& shape);

@@ -57,16 +57,6 @@ TallyTable NumberedTallies() {
 
 bool HasCounter(int value) { return value >= 1 && value <= kTableSize; }
 
-// The line as far as the analysis reads it.
-std::string Clipped(const std::string& line, std::size_t limit) {
-    return line.size() > limit ? line.substr(0, limit) : line;
-}
-
-void CountPowerballs(const std::vector<int>& extras, NumberCounts& powerballs) {
-    for (int value : extras) {
-        if (HasCounter(value)) CountOnce(powerballs[value]);
-    }
-}
 
 std::vector<int> NumbersOf(const TallyTable& table) {
     std::vector<int> numbers;
@@ -83,11 +73,11 @@ TallyTable TalliesOf(const NumberCounts& counts) {
 
 // Every ordered pair of different positions counts, so a number standing
 // twice in one line counts as its own partner.
-void CountPairsOfFields(const std::vector<int>& fields, PairCounts& counts) {
-    for (std::size_t j = 0; j < fields.size(); ++j) {
+void CountPairsOfFields(const int* fields, std::size_t size, PairCounts& counts) {
+    for (std::size_t j = 0; j < size; ++j) {
         if (!HasCounter(fields[j])) continue;
         NumberCounts& row = counts.pairs[fields[j]];
-        for (std::size_t k = 0; k < fields.size(); ++k) {
+        for (std::size_t k = 0; k < size; ++k) {
             if (j != k && HasCounter(fields[k])) CountOnce(row[fields[k]]);
         }
     }
@@ -156,11 +146,14 @@ int CountedRange(int highestNumber) { return std::clamp(highestNumber, 0, kTable
 }  // namespace
 
 void CountFrequencies(const DatabaseHeader& header, const std::string& line, FrequencyCounts& counts) {
-    RecordNumbers numbers = NumbersOfLine(header.shape, Clipped(line, kMostFrequentLineLength));
-    for (int value : numbers.mains) {
-        if (HasCounter(value)) CountOnce(counts.mains[value]);
-    }
-    CountPowerballs(numbers.extras, counts.powerballs);
+    ForEachNumberOfLine(
+        header.shape, line, kMostFrequentLineLength,
+        [&](int value) {
+            if (HasCounter(value)) CountOnce(counts.mains[value]);
+        },
+        [&](int value) {
+            if (HasCounter(value)) CountOnce(counts.powerballs[value]);
+        });
 }
 
 PickResult RankFrequencies(const DatabaseHeader& header, const FrequencyCounts& counts) {
@@ -183,9 +176,16 @@ PickResult RankMostFrequent(const DatabaseHeader& header, const std::vector<std:
 
 void CountPairs(const DatabaseHeader& header, const std::string& line, PairCounts& counts) {
     if (!line.empty() && line[0] == 'M') return;
-    RecordNumbers numbers = NumbersOfLine(header.shape, Clipped(line, kTopPicksLineLength));
-    CountPairsOfFields(numbers.mains, counts);
-    CountPowerballs(numbers.extras, counts.powerballs);
+    // A line of 255 characters holds at most 124 main fields.
+    std::array<int, kTopPicksLineLength / 2> mains;
+    std::size_t count = 0;
+    ForEachNumberOfLine(
+        header.shape, line, kTopPicksLineLength,
+        [&](int value) { mains[count++] = value; },
+        [&](int value) {
+            if (HasCounter(value)) CountOnce(counts.powerballs[value]);
+        });
+    CountPairsOfFields(mains.data(), count, counts);
 }
 
 PickResult RankPairs(const DatabaseHeader& header, const PairCounts& counts) {
