@@ -42,18 +42,6 @@ bool ValueFitsColumn(const EditorData& data, const std::string& text) {
     return !RepeatsMainBall(data, value);
 }
 
-// Puts a two-character field into its place in the line. A line too short to
-// reach the field (an empty line from the file, say) is first filled up with
-// the template line's placeholders, so the value lands in its own column and
-// the line counts as unfinished until every field is typed.
-void ReplaceField(std::string& line, int column, const std::string& field,
-                  const std::string& templateLine) {
-    std::size_t start = static_cast<std::size_t>(kFieldWidth * (column - 1));
-    if (line.size() < start) line += templateLine.substr(line.size(), start - line.size());
-    std::string rest = line.size() > start + kFieldWidth ? line.substr(start + kFieldWidth) : "";
-    line = (line.substr(0, start) + field + rest).substr(0, kEditorLineLength);
-}
-
 // Writes the header and the lines that keep decides on, by safe replace. A
 // write that fails after the file was created is a failed save like one that
 // cannot create it: the replacement is dropped and the old file stays.
@@ -163,7 +151,8 @@ StoreOutcome StoreCellValue(EditorData& data, const std::string& text) {
         ++data.lineCount;
     }
     std::string field = text.size() == 1 ? "0" + text : text;
-    ReplaceField(Slot(data, line), data.cursorColumn, field, TemplateLine(data.header.shape));
+    PutField(Slot(data, line), data.cursorColumn, field, TemplateLine(data.header.shape),
+             kEditorLineLength);
     return WriteAllLines(data) ? StoreOutcome::Saved : StoreOutcome::NotSaved;
 }
 

@@ -22,6 +22,14 @@ int FieldValueAt(const std::string& line, std::size_t offset) {
     return offset < line.size() ? TextToInt(line.substr(offset, kFieldWidth)) : 0;
 }
 
+void PutField(std::string& line, int column, const std::string& field, const std::string& templateLine,
+              std::size_t maxLength) {
+    std::size_t start = ColumnStart(column);
+    if (line.size() < start) line += templateLine.substr(line.size(), start - line.size());
+    std::string rest = line.size() > start + kFieldWidth ? line.substr(start + kFieldWidth) : "";
+    line = (line.substr(0, start) + field + rest).substr(0, maxLength);
+}
+
 std::string TwoDigitField(int value) {
     std::string text = IntToText(value % 100);
     return text.size() < static_cast<std::size_t>(kFieldWidth) ? "0" + text : text;
