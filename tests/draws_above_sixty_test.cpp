@@ -52,27 +52,26 @@ TEST(AboveSixty, TheBacktestPicksTheNumbersDrawnMostOften) {
     EXPECT_EQ(result.methods[1].powerballHits, 1);
 }
 
-// The chart has a slot for every number up to 69, and the bars of the five
-// most frequent numbers stand in yellow in the slots of 65 to 69.
+// The frequency chart has a slot for every number up to 69, and the bars of
+// the five most frequent numbers stand in yellow in the slots of 65 to 69.
 TEST(AboveSixty, TheChartShowsTheMostFrequentAboveSixty) {
     ResetGraphics();
     AddBuiltInDrivers();
     StartGraphics();
-    DrawFrequencyChart(FiveOfSixtyNine(), History());
+    DrawNumberChart("US69$_5.ZBR", FiveOfSixtyNine(), History(), ChartKind::Frequency, 10);
     const unsigned char* page = PagePixels(0);
-    // The plot's geometry: 560 pixels from x 45 share 69 slots of 8 pixels,
-    // centred; the baseline at y 262, the main ball's bar in the first three
-    // fifths of a slot.
-    const int slot = 560 / 69, left = 45 + (560 - slot * 69) / 2, probeY = 255;
-    auto MainBarColour = [&](int number) {
+    // The main balls' panel above the powerball's: 560 pixels from x 45
+    // share 69 slots of 8 pixels, centred, over the baseline at y 188.
+    const int slot = 560 / 69, left = 45 + (560 - slot * 69) / 2, probeY = 185;
+    auto BarColour = [&](int number) {
         int x = left + slot * (number - 1) + 2;
         return page[probeY * kScreenWidth + x];
     };
-    for (int number : {65, 66, 67, 68, 69}) EXPECT_EQ(MainBarColour(number), Yellow) << number;
-    for (int number : {1, 2, 3, 4, 5}) EXPECT_EQ(MainBarColour(number), LightCyan) << number;
+    for (int number : {65, 66, 67, 68, 69}) EXPECT_EQ(BarColour(number), Yellow) << number;
+    for (int number : {1, 2, 3, 4, 5}) EXPECT_EQ(BarColour(number), LightCyan) << number;
     // A number never drawn has no bar.
-    EXPECT_NE(MainBarColour(30), Yellow);
-    EXPECT_NE(MainBarColour(30), LightCyan);
+    EXPECT_NE(BarColour(30), Yellow);
+    EXPECT_NE(BarColour(30), LightCyan);
     CloseGraph();
 }
 

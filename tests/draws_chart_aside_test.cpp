@@ -20,10 +20,8 @@ Seen seen;
 
 DatabaseHeader Header() {
     DatabaseHeader header;
-    header.hasPowerball = true;
+    header.shape = ClassicShape(4, 10, true);
     header.lotteryName = "Test Lotto";
-    header.ballCount = 4;
-    header.highestNumber = 10;
     return header;
 }
 

@@ -25,10 +25,8 @@ void Record(const TextTrace& trace) {
 
 DatabaseHeader Header(int balls, int highest, bool powerball) {
     DatabaseHeader header;
-    header.hasPowerball = powerball;
+    header.shape = ClassicShape(balls, highest, powerball);
     header.lotteryName = "Test Lotto";
-    header.ballCount = static_cast<std::int16_t>(balls);
-    header.highestNumber = static_cast<std::int16_t>(highest);
     return header;
 }
 
