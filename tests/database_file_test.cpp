@@ -99,6 +99,31 @@ TEST_F(DatabaseFileTest, TheLineLengthCutsEveryLineAfterTheHeader) {
     EXPECT_EQ(content.lines, (std::vector<std::string>{"01019901020304050607", "MMDDYY"}));
 }
 
+// The lines of a whole file (the web page's upload) read by the same rules as
+// a stream, and refused where a stream read would end the program.
+TEST(DatabaseLines, AWholeFileReadsByTheSameRules) {
+    DatabaseContent content;
+    ASSERT_TRUE(ParseDatabaseLines({"*", "Pick", "4", "010", "NY", "210", "01019901020304", "MMDDYY__________"}, content));
+    EXPECT_EQ(content.header.shape, ClassicShape(4, 10, true));
+    EXPECT_EQ(content.header.lotteryName, "Pick");
+    EXPECT_EQ(content.header.state, "NY");
+    EXPECT_EQ(content.header.oddsText, "210");
+    EXPECT_EQ(content.lines, (std::vector<std::string>{"01019901020304", "MMDDYY__________"}));
+
+    ASSERT_TRUE(ParseDatabaseLines({"Ab", " 6 ", "49"}, content));
+    EXPECT_EQ(content.header.shape, ClassicShape(6, 49, false));
+    EXPECT_EQ(content.header.state, "") << "past the end a line reads as empty";
+    EXPECT_TRUE(content.lines.empty());
+
+    for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
+             {"Ab", "six", "49", "TX", "1", "MMDDYY____________"},
+             {"$", "Ab", "6", "", "TX", "1"},
+             {"Ab", "6"},
+             {}}) {
+        EXPECT_FALSE(ParseDatabaseLines(refused, content)) << refused.size();
+    }
+}
+
 // A limit below two characters must not turn every name into a marker.
 TEST_F(DatabaseFileTest, TheNameLineIsFoundWhateverTheLimit) {
     dir.Write("P.ZBR", DosLines({"$", "Powerball", "5", "45", "ST", "1", "MMDDYY____________"}));
