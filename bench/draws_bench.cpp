@@ -93,7 +93,7 @@ void ImportLargeHistory(benchmark::State& state) {
         LoadEditorData(data, "US49$_6.ZBR");
         std::vector<CsvRow> rows;
         std::string reason;
-        ReadCsvDrawings(csv, data.header, rows, reason);
+        ReadCsvDrawings(csv, data.header, CsvOptions{}, rows, reason);
         imported = MergeDrawings(data, rows, nullptr).imported;
         SortAndSaveRecords(data);
     }

@@ -64,7 +64,7 @@ std::vector<Drawing> SharedDrawings() {
     DatabaseHeader header;
     header.shape = ClassicShape(5, 49, true);
     std::vector<CsvRow> rows;
-    EXPECT_TRUE(ReadCsvDrawings(text, header, rows, reason)) << reason;
+    EXPECT_TRUE(ReadCsvDrawings(text, header, CsvOptions{}, rows, reason)) << reason;
     std::vector<Drawing> drawings;
     for (const CsvRow& row : rows) drawings.push_back(row.drawing);
     return drawings;

@@ -93,7 +93,7 @@ TEST(CsvDrawings, TheSharedFileReadsWholeAndInOrder) {
     std::string text, reason;
     ASSERT_TRUE(ReadOutsideFile(kSharedCsv, text, reason)) << reason;
     std::vector<CsvRow> rows;
-    ASSERT_TRUE(ReadCsvDrawings(text, Header(5, 49, true), rows, reason)) << reason;
+    ASSERT_TRUE(ReadCsvDrawings(text, Header(5, 49, true), CsvOptions{}, rows, reason)) << reason;
     ASSERT_EQ(rows.size(), 331u);
     for (const CsvRow& row : rows) EXPECT_EQ(row.problem, "") << "line " << row.lineNumber;
     EXPECT_EQ(RecordLine(rows.front().drawing), "110197222528333720");
@@ -118,7 +118,7 @@ TEST(CsvDrawings, EachRefusedRowSaysWhyOnItsOwnLine) {
         "\"03/18/1998\",1,2,3,4,5,49\n";          // 13: quoted, fine
     std::vector<CsvRow> rows;
     std::string reason;
-    ASSERT_TRUE(ReadCsvDrawings(csv, Header(5, 49, true), rows, reason)) << reason;
+    ASSERT_TRUE(ReadCsvDrawings(csv, Header(5, 49, true), CsvOptions{}, rows, reason)) << reason;
     struct Expected {
         int line;
         const char* problem;  // a part of the reason; "" for a row that reads
@@ -154,7 +154,7 @@ TEST(CsvDrawings, JoinedBallsMaySeparateWithBarsHyphensOrSpaces) {
         std::vector<CsvRow> rows;
         std::string reason;
         std::string csv = std::string("date,numbers\n2001-02-03,") + joined + "\n";
-        ASSERT_TRUE(ReadCsvDrawings(csv, Header(5, 49, false), rows, reason)) << reason;
+        ASSERT_TRUE(ReadCsvDrawings(csv, Header(5, 49, false), CsvOptions{}, rows, reason)) << reason;
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].problem, "") << joined;
         EXPECT_EQ(RecordLine(rows[0].drawing), "0203010512203341") << joined;
@@ -164,9 +164,9 @@ TEST(CsvDrawings, JoinedBallsMaySeparateWithBarsHyphensOrSpaces) {
 TEST(CsvDrawings, AFileWithoutADateColumnIsRefusedWhole) {
     std::vector<CsvRow> rows;
     std::string reason;
-    EXPECT_FALSE(ReadCsvDrawings("day,balls\n1,2\n", Header(5, 49, false), rows, reason));
+    EXPECT_FALSE(ReadCsvDrawings("day,balls\n1,2\n", Header(5, 49, false), CsvOptions{}, rows, reason));
     EXPECT_NE(reason.find("date"), std::string::npos) << reason;
-    EXPECT_FALSE(ReadCsvDrawings("", Header(5, 49, false), rows, reason));
+    EXPECT_FALSE(ReadCsvDrawings("", Header(5, 49, false), CsvOptions{}, rows, reason));
 }
 
 // ---- Back-test ----
@@ -240,7 +240,7 @@ TEST(Backtest, OnTheRealDrawingsEveryMethodIsWithinChance) {
     ASSERT_TRUE(ReadOutsideFile(kSharedCsv, text, reason)) << reason;
     DatabaseHeader header = Header(5, 49, true);
     std::vector<CsvRow> rows;
-    ASSERT_TRUE(ReadCsvDrawings(text, header, rows, reason)) << reason;
+    ASSERT_TRUE(ReadCsvDrawings(text, header, CsvOptions{}, rows, reason)) << reason;
     std::vector<Drawing> drawings;
     for (const CsvRow& row : rows) drawings.push_back(row.drawing);
     BacktestResult result = RunBacktest(header, drawings, 50, 1);
@@ -262,7 +262,7 @@ TEST(Chart, TheRealDrawingsChartAsTheGoldenImages) {
     DatabaseHeader header = Header(5, 49, true);
     header.lotteryName = "Powerball";
     std::vector<CsvRow> rows;
-    ASSERT_TRUE(ReadCsvDrawings(text, header, rows, reason)) << reason;
+    ASSERT_TRUE(ReadCsvDrawings(text, header, CsvOptions{}, rows, reason)) << reason;
     std::vector<Drawing> drawings;
     for (const CsvRow& row : rows) drawings.push_back(row.drawing);
 

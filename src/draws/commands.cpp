@@ -10,13 +10,13 @@
 #include "database/odds.h"
 #include "draws/backtest.h"
 #include "draws/chart.h"
-#include "draws/csv_drawings.h"
+#include "draws/chart_output.h"
 #include "draws/drawings.h"
 #include "draws/game_drums.h"
 #include "draws/import_drawings.h"
+#include "draws/export_drawings.h"
 #include "editor/editor_data.h"
 #include "lottery/database_file.h"
-#include "platform/outside_file.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
 #include "screen/entry_field.h"
@@ -38,26 +38,6 @@ bool LoadDrawings(const std::string& database, DatabaseHeader& header, std::vect
         return false;
     }
     return true;
-}
-
-std::string JoinedBalls(const Drawing& drawing) {
-    std::string text;
-    for (int ball : drawing.balls) text += (text.empty() ? "" : "|") + IntToText(ball);
-    return text;
-}
-
-// Why the editor's load refused the database, for the user.
-std::string LoadProblem(LoadOutcome outcome) {
-    switch (outcome) {
-        case LoadOutcome::CannotOpen: return "cannot be opened";
-        case LoadOutcome::BadBallCount:
-            return "draws a number of balls no database can hold (" + IntToText(kFewestMainBalls) + " to " +
-                   IntToText(kMostMainBalls) + ")";
-        case LoadOutcome::BadHighestNumber: return "has a highest number below its number of balls";
-        case LoadOutcome::TooManyLines: return "holds more lines than a database can";
-        case LoadOutcome::Loaded: break;
-    }
-    return "";
 }
 
 // The answer as the wizard's entry field would take it: letters upper-cased
@@ -123,64 +103,22 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
     return kExitDone;
 }
 
-int ImportDrawings(const std::string& database, const std::string& csvPath, const std::string& since,
-                   bool dryRun) {
-    if (!IsBareFileName(database)) {
-        Refuse(database + ": a database is named by its file name in the data folder, without a path");
-        return kExitRefused;
+int ImportDrawings(const ImportRequest& request) {
+    ImportReport report = ImportCsvFile(request);
+    for (const std::string& refusal : report.refusals) std::fprintf(stderr, "%s\n", refusal.c_str());
+    if (!report.problem.empty()) {
+        Refuse(report.problem);
+        return report.result == ImportResult::BadRequest ? kExitBadUsage : kExitRefused;
     }
-    Drawing sinceDate;
-    std::string reason;
-    if (!since.empty() && !ParseCsvDate(since, sinceDate, reason)) {
-        Refuse("--since " + since + ": " + reason);
-        return kExitBadUsage;
-    }
-    std::string text;
-    if (!ReadOutsideFile(csvPath, text, reason)) {
-        Refuse(csvPath + ": " + reason);
-        return kExitRefused;
-    }
-    EditorData data;
-    LoadOutcome loaded = LoadEditorData(data, database);
-    if (loaded != LoadOutcome::Loaded) {
-        Refuse(database + ": " + LoadProblem(loaded));
-        return kExitRefused;
-    }
-    std::vector<CsvRow> rows;
-    if (!ReadCsvDrawings(text, data.header, rows, reason)) {
-        Refuse(csvPath + ": " + reason);
-        return kExitRefused;
-    }
-    ImportSummary summary = MergeDrawings(data, rows, since.empty() ? nullptr : &sinceDate);
-    for (const std::string& refusal : summary.refusals) std::fprintf(stderr, "%s:%s\n", csvPath.c_str(), refusal.c_str());
-
-    // A file beyond what a database holds would open on no screen, so it is
-    // never written.
-    if (summary.total > kMostDrawings) {
-        Refuse(database + " would hold " + IntToText(summary.total) + " drawings, more than the " +
-               IntToText(kMostDrawings) + " a database holds; nothing was written");
-        return kExitRefused;
-    }
-    if (!dryRun && summary.imported > 0 && !SortAndSaveRecords(data)) {
-        Refuse(database + ": cannot be written; it is as it was");
-        return kExitRefused;
-    }
-    std::printf("imported %d, already there %d, refused %d%s%s\n", summary.imported, summary.alreadyThere,
-                summary.refused,
-                summary.beforeSince ? (", before --since " + IntToText(summary.beforeSince)).c_str() : "",
-                dryRun ? " (dry run: nothing written)" : "");
-    return summary.refused == 0 ? kExitDone : kExitRefused;
+    std::printf("%s\n", report.summaryLine.c_str());
+    return report.result == ImportResult::Done ? kExitDone : kExitRefused;
 }
 
 int ExportDrawings(const std::string& database) {
-    DatabaseHeader header;
-    std::vector<Drawing> drawings;
-    if (!LoadDrawings(database, header, drawings)) return kExitRefused;
-    std::string text = HasPowerball(header.shape) ? "date,balls,powerball\n" : "date,balls\n";
-    for (const Drawing& drawing : drawings) {
-        text += IsoDate(drawing) + "," + JoinedBalls(drawing);
-        if (HasPowerball(header.shape)) text += "," + IntToText(drawing.powerball);
-        text += "\n";
+    std::string text, problem;
+    if (!DrawingsCsv(database, text, problem)) {
+        Refuse(problem);
+        return kExitRefused;
     }
     std::fputs(text.c_str(), stdout);
     return kExitDone;
@@ -206,10 +144,14 @@ int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t s
     return kExitDone;
 }
 
-int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent) {
+int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent, bool force) {
+    std::string problem = ChartTargetProblem(pngPath, force);
+    if (!problem.empty()) {
+        Refuse(problem);
+        return kExitRefused;
+    }
     DatabaseHeader header;
     std::vector<Drawing> drawings;
-    std::string problem;
     if (!ReadHistory(database, header, drawings, problem)) {
         Refuse(problem);
         return kExitRefused;
@@ -217,10 +159,12 @@ int ChartDrawings(const std::string& database, const std::string& pngPath, Chart
     AddBuiltInDrivers();
     StartGraphics();
     DrawNumberChart(database, header, drawings, kind, recent);
-    bool written = WritePagePng(pngPath, PagePixels(0));
+    std::string png, reason;
+    bool encoded = PagePngBytes(PagePixels(0), png);
     CloseGraph();
-    if (!written) {
-        Refuse(pngPath + ": cannot be written");
+    if (!encoded || !SaveChart(pngPath, png, reason)) {
+        Refuse(ShownName(pngPath) + ": cannot be written (" + (encoded ? reason : "no picture") +
+               "); any file there is as it was");
         return kExitRefused;
     }
     return kExitDone;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "draws/import_file.h"
+
 constexpr int kExitDone = 0, kExitRefused = 1, kExitBadUsage = 2;
 
 // The drawings as CSV on standard output: date,balls[,powerball], ISO dates,
@@ -22,15 +24,15 @@ struct CreateRequest {
 int CreateDrawingsDatabase(const CreateRequest& request);
 
 // Merges the drawings of a CSV file into the database, sorted by date, and
-// reports each refused row as FILE:LINE: reason on standard error. since is
-// "" or YYYY-MM-DD; a dry run writes nothing.
-int ImportDrawings(const std::string& database, const std::string& csvPath, const std::string& since,
-                   bool dryRun);
+// reports each refused row as FILE:LINE: reason on standard error. A dry run
+// writes nothing.
+int ImportDrawings(const ImportRequest& request);
 
 // The walk-forward test of the three ways of picking, as a table.
 int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t seed);
 
 // The bar chart of every number, as a PNG: how often drawn, drawings since,
-// or times drawn in the last `recent` drawings.
+// or times drawn in the last `recent` drawings. force allows replacing a
+// file that is not a PNG.
 enum class ChartKind;
-int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent);
+int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent, bool force);

@@ -1,205 +1,293 @@
 #include "draws/csv_drawings.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstddef>
+#include <array>
+#include <cstring>
 
 #include "database/conversions.h"
+#include "draws/csv_layout.h"
+#include "platform/text_file.h"
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+// No drawing's row comes near this; a longer one is refused without being
+// kept whole.
+constexpr std::size_t kLongestRow = 65536;
+constexpr std::size_t kMostValues = 8;
+constexpr std::int32_t kNoProblem = -1, kUnlisted = -2;
+constexpr std::uint8_t kDated = 1, kSlashed = 2;
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool IsNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
-// The numbers of a joined ball column; false when a piece is not a number.
-bool SplitBalls(const std::string& cell, std::vector<int>& balls) {
-    balls.clear();
-    std::string piece;
-    auto flush = [&] {
-        if (piece.empty()) return true;
-        if (!IsNumber(piece)) return false;
-        balls.push_back(TextToInt(piece));
-        piece.clear();
-        return true;
-    };
-    for (char c : cell) {
-        if (c == '|' || c == '-' || c == ' ' || c == '\t') {
-            if (!flush()) return false;
-        } else {
-            piece += c;
-        }
-    }
-    return flush();
-}
-
-bool Joined(const std::string& cell) {
-    return Trimmed(cell).find_first_of("|- ") != std::string::npos;
-}
-
-int DaysIn(int month, int year) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
-}
-
-// The lines of the text, each without its line end; a last empty line is
-// no line.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines = Split(text, '\n');
-    for (std::string& line : lines) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-    }
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
-struct Layout {
-    std::size_t dateColumn = 0;
-    bool joined = false;
+// One data row while the file is read: what the rows are handed on with,
+// in a few bytes, since a file may hold millions of them.
+struct PendingRow {
+    std::uint32_t line = 0;
+    std::int32_t problem = kNoProblem;  // an index into the problems, or kNoProblem, kUnlisted
+    std::uint16_t year = 0;
+    std::uint8_t first = 0, second = 0;
+    std::uint8_t flags = 0;
+    std::uint8_t count = 0;
+    std::array<std::uint8_t, kMostValues> values{};
 };
 
-std::string ReadRow(const std::vector<std::string>& fields, const Layout& layout,
-                    const DatabaseHeader& header, Drawing& drawing) {
-    std::size_t ballColumns = layout.joined ? 1 : static_cast<std::size_t>(header.shape.mainBalls);
-    std::size_t needed = layout.dateColumn + 1 + ballColumns + (HasPowerball(header.shape) ? 1 : 0);
-    if (fields.size() < needed) {
-        return "short row: " + IntToText(static_cast<int>(fields.size())) + " columns, " +
-               IntToText(static_cast<int>(needed)) + " needed";
+// The first row that shows a fact about the slash dates.
+struct Evidence {
+    std::uint32_t line = 0;
+    std::string date;
+    void Note(std::uint32_t at, const std::string& text) {
+        if (line != 0) return;
+        line = at;
+        date = text;
     }
-    std::string reason;
-    if (!ParseCsvDate(Trimmed(fields[layout.dateColumn]), drawing, reason)) return reason;
-    std::size_t next = layout.dateColumn + 1;
-    if (layout.joined) {
-        if (!SplitBalls(fields[next], drawing.balls)) {
-            return "balls \"" + Trimmed(fields[next]) + "\" are not numbers";
-        }
-        ++next;
-    } else {
-        for (std::size_t k = 0; k < ballColumns; ++k, ++next) {
-            std::string cell = Trimmed(fields[next]);
-            if (!IsNumber(cell)) return "ball \"" + cell + "\" is not a number";
-            drawing.balls.push_back(TextToInt(cell));
-        }
-    }
-    if (HasPowerball(header.shape)) {
-        std::string cell = Trimmed(fields[next]);
-        if (!IsNumber(cell)) return "powerball \"" + cell + "\" is not a number";
-        drawing.powerball = TextToInt(cell);
-    }
-    return DrawingProblem(header, drawing);
+};
+
+std::string Quoted(const std::string& text) {
+    return text.empty() ? ShownName(text) : "\"" + ShownName(text) + "\"";
 }
+
+std::string LineText(std::uint32_t line) { return "line " + IntToText(static_cast<int>(line)); }
 
 }  // namespace
 
-std::vector<std::string> CsvFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                fields.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
+struct CsvReaderState {
+    DatabaseHeader header;
+    CsvOptions options;
+    CsvBallSlots slots;
+
+    std::string row;
+    bool rowTooLong = false;
+    bool afterReturn = false;
+    std::uint32_t lineNumber = 0;
+    bool headerSeen = false;
+    CsvLayout layout;
+    std::string fatal;
+
+    std::vector<PendingRow> rows;
+    std::vector<std::string> problems;
+    Evidence dayFirst, monthFirst, bothWays;
+
+    void Refuse(PendingRow& pending, const std::string& problem) {
+        if (problems.size() < kMostListedRefusals) {
+            pending.problem = static_cast<std::int32_t>(problems.size());
+            problems.push_back(problem);
         } else {
-            fields.back() += c;
+            pending.problem = kUnlisted;
         }
     }
-    return fields;
+
+    void EndRow();
+    void ReadHeader(const std::string& text, bool tooLong);
+    void ReadDataRow(const std::string& text, bool tooLong);
+    bool DecideOrder(DateOrder& order, std::string& reason) const;
+    CsvRow Handed(const PendingRow& pending, DateOrder order) const;
+};
+
+void CsvReaderState::EndRow() {
+    ++lineNumber;
+    std::string text;
+    text.swap(row);
+    bool tooLong = rowTooLong;
+    rowTooLong = false;
+    if (!fatal.empty()) return;
+    if (lineNumber == 1 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (!headerSeen) ReadHeader(text, tooLong);
+    else ReadDataRow(text, tooLong);
 }
 
-bool ParseCsvDate(const std::string& text, Drawing& drawing, std::string& reason) {
-    reason = "bad date \"" + text + "\" (M/D/YYYY, MM/DD/YYYY or YYYY-MM-DD)";
-    std::vector<std::string> parts;
-    bool iso = text.find('-') != std::string::npos;
-    parts = Split(text, iso ? '-' : '/');
-    if (parts.size() != 3) return false;
-    for (const std::string& part : parts) {
-        if (!IsNumber(part)) return false;
+void CsvReaderState::ReadHeader(const std::string& text, bool tooLong) {
+    if (!tooLong && Trimmed(text).empty()) return;  // blank lines above the header
+    std::string reason;
+    if (tooLong) {
+        fatal = LineText(lineNumber) + ": the header row is longer than " + IntToText(kLongestRow) + " characters";
+    } else if (text.find('\0') != std::string::npos) {
+        fatal = LineText(lineNumber) + ": the header row holds a NUL byte (\\x00); the file is not a CSV text";
+    } else if (!FindCsvLayout(text, options.dateColumn, layout, reason)) {
+        fatal = LineText(lineNumber) + ": " + reason + "; name it with " + options.dateColumnChoice;
     }
-    const std::string& yearText = iso ? parts[0] : parts[2];
-    const std::string& monthText = iso ? parts[1] : parts[0];
-    const std::string& dayText = iso ? parts[2] : parts[1];
-    if (yearText.size() != 4 || monthText.size() > 2 || dayText.size() > 2) return false;
-    if (iso && (monthText.size() != 2 || dayText.size() != 2)) return false;
-    int year = TextToInt(yearText), month = TextToInt(monthText), day = TextToInt(dayText);
-    if (month < 1 || month > 12 || day < 1 || day > DaysIn(month, year)) return false;
-    if (year < kFirstStorableYear || year > kLastStorableYear) {
-        reason = "year " + IntToText(year) + " outside " + IntToText(kFirstStorableYear) + " to " +
-                 IntToText(kLastStorableYear);
+    headerSeen = true;
+}
+
+void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
+    PendingRow pending;
+    pending.line = lineNumber;
+    std::size_t nul = text.find('\0');
+    if (tooLong) {
+        Refuse(pending, "the row is longer than " + IntToText(kLongestRow) + " characters; no drawing's row is");
+        rows.push_back(pending);
+        return;
+    }
+    if (nul != std::string::npos) {
+        Refuse(pending, "the row holds a NUL byte (\\x00) at character " + IntToText(static_cast<int>(nul + 1)) +
+                            "; the file is damaged or not a CSV text");
+        rows.push_back(pending);
+        return;
+    }
+    bool unclosed = false;
+    std::vector<std::string> fields = CsvFields(text, layout.separator, unclosed);
+    if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return Trimmed(f).empty(); })) return;
+    const std::string dateLabel = ColumnLabel(layout, layout.dateColumn);
+    if (unclosed) {
+        Refuse(pending, "a quote opened in the row is not closed before its end");
+    } else if (layout.dateColumn >= fields.size()) {
+        Refuse(pending, "the row has " + IntToText(static_cast<int>(fields.size())) + " columns; the date stands in " +
+                            dateLabel);
+    } else {
+        const std::string written = Trimmed(fields[layout.dateColumn]);
+        CsvDate date;
+        std::string why;
+        if (!ReadCsvDate(written, date, why)) {
+            Refuse(pending, dateLabel + ": " + Quoted(written) + " is not a date; " + why);
+        } else {
+            pending.flags = kDated | (date.slashed ? kSlashed : 0);
+            pending.year = static_cast<std::uint16_t>(date.year);
+            pending.first = static_cast<std::uint8_t>(date.first);
+            pending.second = static_cast<std::uint8_t>(date.second);
+            if (date.slashed && !(date.first > 12 && date.second > 12)) {
+                if (date.first > 12) dayFirst.Note(lineNumber, written);
+                else if (date.second > 12) monthFirst.Note(lineNumber, written);
+                else if (date.first != date.second) bothWays.Note(lineNumber, written);
+            }
+            std::vector<int> values;
+            std::string problem = ReadRowNumbers(fields, layout, slots, values);
+            if (!problem.empty() || values.size() > kMostValues) {
+                Refuse(pending, problem.empty() ? "more numbers than a drawing holds" : problem);
+            } else {
+                std::size_t count = std::min(values.size(), kMostValues);
+                pending.count = static_cast<std::uint8_t>(count);
+                std::transform(values.begin(), values.begin() + static_cast<long>(count), pending.values.begin(),
+                               [](int value) { return static_cast<std::uint8_t>(value); });
+            }
+        }
+    }
+    rows.push_back(pending);
+}
+
+bool CsvReaderState::DecideOrder(DateOrder& order, std::string& reason) const {
+    order = options.dateOrder;
+    if (order != DateOrder::Unknown) return true;
+    const std::string dateLabel = ColumnLabel(layout, layout.dateColumn);
+    if (dayFirst.line != 0 && monthFirst.line != 0) {
+        reason = dateLabel + " holds dates written day first (" + Quoted(dayFirst.date) + " on " +
+                 LineText(dayFirst.line) + ") and month first (" + Quoted(monthFirst.date) + " on " +
+                 LineText(monthFirst.line) + "); " + options.dateOrderChoice +
+                 " says how to read them, and refuses the rows written the other way";
         return false;
     }
-    drawing.year = year;
-    drawing.month = month;
-    drawing.day = day;
+    if (dayFirst.line != 0) {
+        order = DateOrder::DayFirst;
+    } else if (monthFirst.line != 0) {
+        order = DateOrder::MonthFirst;
+    } else if (bothWays.line != 0) {
+        reason = "every date in " + dateLabel + " reads both day first and month first (" + Quoted(bothWays.date) +
+                 " on " + LineText(bothWays.line) + ", and no day is over 12); " + options.dateOrderChoice +
+                 " says which";
+        return false;
+    } else {
+        order = DateOrder::MonthFirst;  // no slash date, or only ones that read the same both ways
+    }
+    return true;
+}
+
+CsvRow CsvReaderState::Handed(const PendingRow& pending, DateOrder order) const {
+    CsvRow row;
+    row.lineNumber = static_cast<int>(pending.line);
+    if ((pending.flags & kDated) != 0) {
+        CsvDate date;
+        date.year = pending.year;
+        date.first = pending.first;
+        date.second = pending.second;
+        date.slashed = (pending.flags & kSlashed) != 0;
+        std::string why;
+        if (!ResolveCsvDate(date, order, row.drawing.year, row.drawing.month, row.drawing.day, why)) {
+            row.drawing = Drawing{};
+            row.refused = true;
+            row.problem = ColumnLabel(layout, layout.dateColumn) + ": " + why;
+            return row;
+        }
+        row.dated = true;
+    }
+    if (pending.problem != kNoProblem) {
+        row.refused = true;
+        if (pending.problem >= 0) row.problem = problems[static_cast<std::size_t>(pending.problem)];
+        return row;
+    }
+    std::vector<int> values(pending.values.begin(), pending.values.begin() + pending.count);
+    Drawing numbers = DrawingOf(slots, values);
+    row.drawing.balls = numbers.balls;
+    row.drawing.powerball = numbers.powerball;
+    // The editor's own check has the last word.
+    std::string problem = DrawingProblem(header, row.drawing);
+    if (!problem.empty()) {
+        row.refused = true;
+        row.problem = problem;
+    }
+    return row;
+}
+
+CsvDrawingsReader::CsvDrawingsReader(const DatabaseHeader& header, const CsvOptions& options)
+    : state_(std::make_unique<CsvReaderState>()) {
+    state_->header = header;
+    state_->options = options;
+    state_->slots = BallSlotsOf(header);
+}
+
+CsvDrawingsReader::~CsvDrawingsReader() = default;
+
+void CsvDrawingsReader::Feed(const char* bytes, std::size_t size) {
+    CsvReaderState& s = *state_;
+    const char* end = bytes + size;
+    while (bytes < end) {
+        if (s.afterReturn) {
+            s.afterReturn = false;
+            if (*bytes == '\n') {
+                ++bytes;
+                continue;
+            }
+        }
+        const char* stop = std::find_if(bytes, end, [](char c) { return c == '\r' || c == '\n'; });
+        std::size_t room = kLongestRow - std::min(kLongestRow, s.row.size());
+        std::size_t piece = static_cast<std::size_t>(stop - bytes);
+        s.row.append(bytes, std::min(piece, room));
+        if (piece > room) s.rowTooLong = true;
+        if (stop == end) break;
+        s.afterReturn = *stop == '\r';
+        s.EndRow();
+        bytes = stop + 1;
+    }
+}
+
+bool CsvDrawingsReader::Finish(const std::function<void(const CsvRow&)>& take, std::string& reason) {
+    CsvReaderState& s = *state_;
+    if (!s.row.empty() || s.rowTooLong) s.EndRow();
+    if (!s.fatal.empty()) {
+        reason = s.fatal;
+        return false;
+    }
+    if (!s.headerSeen) {
+        reason = "the file is empty: it has no header row";
+        return false;
+    }
+    DateOrder order;
+    if (!s.DecideOrder(order, reason)) return false;
+    for (const PendingRow& pending : s.rows) take(s.Handed(pending, order));
+    std::vector<PendingRow>().swap(s.rows);
     reason.clear();
     return true;
 }
 
-bool ReadCsvDrawings(const std::string& text, const DatabaseHeader& header,
+bool ReadCsvDrawings(const std::string& text, const DatabaseHeader& header, const CsvOptions& options,
                      std::vector<CsvRow>& rows, std::string& reason) {
     rows.clear();
-    std::vector<std::string> lines = Lines(text);
-    if (lines.empty()) {
-        reason = "the file is empty";
+    CsvDrawingsReader reader(header, options);
+    reader.Feed(text.data(), text.size());
+    return reader.Finish([&](const CsvRow& row) { rows.push_back(row); }, reason);
+}
+
+bool ParseIsoDate(const std::string& text, Drawing& drawing, std::string& reason) {
+    CsvDate date;
+    if (!ReadCsvDate(text, date, reason) || date.slashed || text.size() != 10 || text[4] != '-') {
+        reason = Quoted(text) + " is not a date written YYYY-MM-DD";
         return false;
     }
-    std::vector<std::string> names = CsvFields(lines[0]);
-    Layout layout;
-    auto date = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-        return Lower(name).find("date") != std::string::npos;
-    });
-    if (date == names.end()) {
-        reason = "its header row names no date column";
-        return false;
-    }
-    layout.dateColumn = static_cast<std::size_t>(date - names.begin());
-    // The first data row shows whether the balls stand in one column.
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string> fields = CsvFields(lines[i]);
-        if (fields.size() > layout.dateColumn + 1) {
-            layout.joined = Joined(fields[layout.dateColumn + 1]);
-            break;
-        }
-    }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (Trimmed(lines[i]).empty()) continue;
-        CsvRow row;
-        row.lineNumber = static_cast<int>(i) + 1;
-        row.problem = ReadRow(CsvFields(lines[i]), layout, header, row.drawing);
-        rows.push_back(row);
-    }
-    return true;
+    drawing = Drawing{};
+    return ResolveCsvDate(date, DateOrder::MonthFirst, drawing.year, drawing.month, drawing.day, reason);
 }

@@ -1,32 +1,66 @@
-// Published results as CSV: a header row that names a date column, then the
-// main balls either in one column (joined by "|", "-" or spaces) or in one
-// column each, and the powerball in the column after them when the lottery
-// has one. Other columns are ignored.
+// Published results as CSV, read as a stream: a header row that names a date
+// column, then the numbers of each draw in the columns after it (see
+// csv_layout.h). CR LF, LF and CR alone end a row, and a UTF-8 byte order
+// mark is skipped. Whether a slash date is day first or month first is
+// decided from the whole file, so rows are only handed on at the end; each
+// is kept in a few bytes meanwhile.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "lottery/database_file.h"
+#include "draws/csv_dates.h"
 #include "draws/drawings.h"
 
-struct CsvRow {
-    int lineNumber = 0;  // in the CSV file, the header row being line 1
-    Drawing drawing;
-    std::string problem;  // why the row was refused; empty when it was read
+struct CsvOptions {
+    DateOrder dateOrder = DateOrder::Unknown;  // decided from the file when unknown
+    int dateColumn = 0;                        // counted from 1; 0 finds it by its header
+    // How a refusal of the whole file names the choices that settle it, in
+    // the words of the program that reads it (an option, a control).
+    std::string dateOrderChoice = "--date-order dmy or --date-order mdy";
+    std::string dateColumnChoice = "--date-column N";
 };
 
-// Splits one CSV line into its fields; a field in double quotes may hold
-// commas, and "" inside it stands for one quote.
-std::vector<std::string> CsvFields(const std::string& line);
+struct CsvRow {
+    int lineNumber = 0;  // in the file, the header row being line 1
+    Drawing drawing;     // its date is set whenever the date reads
+    bool dated = false;
+    bool refused = false;
+    std::string problem;  // why it was refused; empty past the refusals worth listing
+};
 
-// Reads a date written M/D/YYYY, MM/DD/YYYY or YYYY-MM-DD; false for anything
-// else, for a day the month does not have, or a year outside 1951 to 2050.
-// reason tells which.
-bool ParseCsvDate(const std::string& text, Drawing& drawing, std::string& reason);
+// The most refusals a reading keeps the words of; the rest are counted.
+constexpr std::size_t kMostListedRefusals = 1000;
 
-// Reads the rows of a CSV text for this lottery. Each row is checked as the
-// editor checks a typed value. False with a reason when the header names no
-// date column.
-bool ReadCsvDrawings(const std::string& text, const DatabaseHeader& header,
+struct CsvReaderState;
+
+class CsvDrawingsReader {
+public:
+    CsvDrawingsReader(const DatabaseHeader& header, const CsvOptions& options);
+    ~CsvDrawingsReader();
+    CsvDrawingsReader(const CsvDrawingsReader&) = delete;
+    CsvDrawingsReader& operator=(const CsvDrawingsReader&) = delete;
+
+    // The next bytes of the file, in any pieces.
+    void Feed(const char* bytes, std::size_t size);
+    // After the last piece: settles the order of the dates and hands every
+    // row on in file order. False with the reason, and no row handed on, when
+    // the file cannot be read as a whole (no header, no date column, slash
+    // dates that read both ways).
+    bool Finish(const std::function<void(const CsvRow&)>& take, std::string& reason);
+
+private:
+    std::unique_ptr<CsvReaderState> state_;
+};
+
+// A whole text at once.
+bool ReadCsvDrawings(const std::string& text, const DatabaseHeader& header, const CsvOptions& options,
                      std::vector<CsvRow>& rows, std::string& reason);
+
+// Reads a YYYY-MM-DD date, as --since takes it; false with the reason.
+bool ParseIsoDate(const std::string& text, Drawing& drawing, std::string& reason);

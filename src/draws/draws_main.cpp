@@ -40,13 +40,17 @@ int main(int argc, char** argv) {
     createCommand->add_flag("--powerball", create.powerball, "the lottery draws a powerball too");
     createCommand->add_flag("--replace", create.replace, "replace a database of the same file name");
 
-    std::string csv, since;
-    bool dryRun = false;
+    ImportRequest importing;
+    std::string dateOrder;
     CLI::App* import = app.add_subcommand("import", "Merge the drawings of a CSV file into a database.");
-    import->add_option("DATABASE", database, "the database file")->required();
-    import->add_option("CSV", csv, "the published results")->required();
-    import->add_option("--since", since, "only drawings on or after this date (YYYY-MM-DD)");
-    import->add_flag("--dry-run", dryRun, "check and count, write nothing");
+    import->add_option("DATABASE", importing.database, "the database file")->required();
+    import->add_option("CSV", importing.csvPath, "the published results; - reads standard input")->required();
+    import->add_option("--since", importing.since, "only drawings on or after this date (YYYY-MM-DD)");
+    import->add_option("--date-order", dateOrder, "how D/M/YYYY or M/D/YYYY dates read: dmy or mdy")
+        ->check(CLI::IsMember({"dmy", "mdy"}));
+    import->add_option("--date-column", importing.csv.dateColumn, "the date column, counted from 1")
+        ->check(CLI::PositiveNumber);
+    import->add_flag("--dry-run", importing.dryRun, "check and count, write nothing");
 
     int skipFirst = 50;
     unsigned seed = 1;
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
     chart->add_option("--kind", chartKind, "frequency (times drawn), overdue (drawings since) or recent (default frequency)")
         ->check(CLI::IsMember({"frequency", "overdue", "recent"}));
     chart->add_option("--last", recent, "the drawings the recent kind counts (default 50)")->check(CLI::PositiveNumber);
+    bool force = false;
+    chart->add_flag("--force", force, "replace OUT even when it is not a PNG image");
 
     std::vector<int> ticketMain, ticketExtra;
     bool csvOut = false;
@@ -92,20 +98,24 @@ int main(int argc, char** argv) {
     // A command that changes the folder holds it alone, so the open program
     // and this one never undo each other's saves; the others only read, and
     // share it with other readers.
-    const bool writes = *createCommand || (*import && !dryRun);
+    const bool writes = *createCommand || (*import && !importing.dryRun);
     try {
         WorkingFolderLock held(writes ? FolderAccess::Writing : FolderAccess::Reading,
                                static_cast<int>(waitSeconds * 1000));
         // What a killed command or program left half done goes first.
         if (writes) RemoveLeftoverTemporaryFiles();
         if (*createCommand) return CreateDrawingsDatabase(create);
-        if (*import) return ImportDrawings(database, csv, since, dryRun);
+        if (*import) {
+            ParseDateOrder(dateOrder, importing.csv.dateOrder);
+            importing.csvName = importing.csvPath == "-" ? "(standard input)" : importing.csvPath;
+            return ImportDrawings(importing);
+        }
         if (*exportCommand) return ExportDrawings(database);
         if (*backtest) return BacktestDrawings(database, skipFirst, seed);
         if (*chart) {
             ChartKind kind = ChartKind::Frequency;
             ParseChartKind(chartKind, kind);
-            return ChartDrawings(database, png, kind, recent);
+            return ChartDrawings(database, png, kind, recent, force);
         }
         if (*check) return CheckTicketCommand(database, ticketMain, ticketExtra, csvOut);
         if (*stats) return NumberStatsCommand(database, recent, csvOut);

@@ -4,7 +4,9 @@
 // save does.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "draws/csv_drawings.h"
@@ -14,11 +16,32 @@ struct ImportSummary {
     int imported = 0;
     int alreadyThere = 0;
     int refused = 0;
+    int unlisted = 0;     // refusals counted but not listed (past kMostListedRefusals)
     int beforeSince = 0;  // rows left out because they come before --since
     int total = 0;        // drawings the database holds afterwards
     std::vector<std::string> refusals;  // "LINE: reason", in file order
 };
 
-// Merges the rows into the loaded database's lines (nothing is written).
-// Rows dated before since (when it is set) are left out.
+// Takes rows one by one into the loaded database's lines (nothing is
+// written). Rows dated before since (when it is set) are left out.
+class DrawingsMerge {
+public:
+    DrawingsMerge(EditorData& data, const Drawing* since);
+    void Add(const CsvRow& row);
+    // Puts the merged lines into the data, the template line last.
+    ImportSummary Finish();
+
+private:
+    using DateKey = std::tuple<int, int, int>;
+    void Refuse(const CsvRow& row, const std::string& problem);
+
+    EditorData& data_;
+    bool hasSince_ = false;
+    DateKey since_;
+    std::vector<std::string> kept_;
+    std::map<DateKey, std::string> byDate_;
+    ImportSummary summary_;
+};
+
+// All rows at once.
 ImportSummary MergeDrawings(EditorData& data, const std::vector<CsvRow>& rows, const Drawing* since);

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "graph.h"
@@ -29,7 +30,14 @@ std::vector<png_byte> ColourRow(const std::uint8_t* indexes, int width, bool alp
 
 // libpng reports errors by longjmp; everything that needs freeing is created
 // before setjmp and freed on both paths.
-bool WriteRows(std::FILE* file, const std::uint8_t* pixels, int width, int height, bool alpha) {
+// The rows go to the file, or to bytes in memory when file is null.
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void FlushNothing(png_structp) {}
+
+bool WriteRows(std::FILE* file, std::string* bytes, const std::uint8_t* pixels, int width, int height, bool alpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -39,7 +47,8 @@ bool WriteRows(std::FILE* file, const std::uint8_t* pixels, int width, int heigh
     }
     volatile bool ok = false;  // set after setjmp, read after a longjmp
     if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
+        if (file) png_init_io(png, file);
+        else png_set_write_fn(png, bytes, AppendBytes, FlushNothing);
         png_set_IHDR(png, info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
@@ -54,7 +63,7 @@ bool WriteRows(std::FILE* file, const std::uint8_t* pixels, int width, int heigh
 bool WriteFile(const std::string& path, const std::uint8_t* pixels, int width, int height, bool alpha) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    bool ok = WriteRows(file, pixels, width, height, alpha);
+    bool ok = WriteRows(file, nullptr, pixels, width, height, alpha);
     if (std::fclose(file) != 0) ok = false;
     if (!ok) std::remove(path.c_str());
     return ok;
@@ -64,6 +73,11 @@ bool WriteFile(const std::string& path, const std::uint8_t* pixels, int width, i
 
 bool WritePagePng(const std::string& path, const std::uint8_t* pixels) {
     return WriteFile(path, pixels, kScreenWidth, kScreenHeight, false);
+}
+
+bool PagePngBytes(const std::uint8_t* pixels, std::string& bytes) {
+    bytes.clear();
+    return WriteRows(nullptr, &bytes, pixels, kScreenWidth, kScreenHeight, false);
 }
 
 bool WriteImagePng(const std::string& path, const std::uint8_t* pixels, int width, int height) {

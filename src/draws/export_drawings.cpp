@@ -1,0 +1,38 @@
+#include "draws/export_drawings.h"
+
+#include <vector>
+
+#include "database/conversions.h"
+#include "draws/drawings.h"
+#include "lottery/lottery_shape.h"
+#include "platform/text_file.h"
+
+namespace {
+
+std::string JoinedBalls(const Drawing& drawing) {
+    std::string text;
+    for (int ball : drawing.balls) text += (text.empty() ? "" : "|") + IntToText(ball);
+    return text;
+}
+
+}  // namespace
+
+bool DrawingsCsv(const std::string& database, std::string& text, std::string& problem) {
+    if (!IsBareFileName(database)) {
+        problem = ShownName(database) + ": a database is named by its file name in the data folder, without a path";
+        return false;
+    }
+    DatabaseHeader header;
+    std::vector<Drawing> drawings;
+    if (!ReadDrawings(database, header, drawings)) {
+        problem = ShownName(database) + ": cannot be opened";
+        return false;
+    }
+    text = HasPowerball(header.shape) ? "date,balls,powerball\n" : "date,balls\n";
+    for (const Drawing& drawing : drawings) {
+        text += IsoDate(drawing) + "," + JoinedBalls(drawing);
+        if (HasPowerball(header.shape)) text += "," + IntToText(drawing.powerball);
+        text += "\n";
+    }
+    return true;
+}

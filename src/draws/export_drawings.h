@@ -1,0 +1,10 @@
+// A database's drawings as the companion's CSV: date,balls[,powerball] with
+// ISO dates and the balls joined by "|". Importing it into an empty copy of
+// the database gives the same file.
+#pragma once
+
+#include <string>
+
+// The CSV of the database's drawings; false with the reason when it cannot
+// be read.
+bool DrawingsCsv(const std::string& database, std::string& text, std::string& problem);

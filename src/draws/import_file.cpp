@@ -1,0 +1,101 @@
+#include "draws/import_file.h"
+
+#include <vector>
+
+#include "database/conversions.h"
+#include "editor/editor_data.h"
+#include "lottery/database_file.h"
+#include "lottery/lottery_shape.h"
+#include "platform/outside_file.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr std::size_t kReadPiece = 64 * 1024;
+
+// Why the editor's load refused the database, for the user.
+std::string LoadProblem(LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::CannotOpen: return "cannot be opened";
+        case LoadOutcome::BadBallCount:
+            return "draws a number of balls no database can hold (" + IntToText(kFewestMainBalls) + " to " +
+                   IntToText(kMostMainBalls) + ")";
+        case LoadOutcome::BadHighestNumber: return "has a highest number below its number of balls";
+        case LoadOutcome::TooManyLines: return "holds more lines than a database can";
+        case LoadOutcome::Loaded: break;
+    }
+    return "";
+}
+
+std::string SummaryLine(const ImportSummary& summary, bool dryRun) {
+    std::string line = "imported " + IntToText(summary.imported) + ", already there " +
+                       IntToText(summary.alreadyThere) + ", refused " + IntToText(summary.refused);
+    if (summary.beforeSince > 0) line += ", before --since " + IntToText(summary.beforeSince);
+    if (dryRun) line += " (dry run: nothing written)";
+    return line;
+}
+
+ImportReport Refused(const std::string& problem, ImportResult result = ImportResult::Refused) {
+    ImportReport report;
+    report.result = result;
+    report.problem = problem;
+    return report;
+}
+
+}  // namespace
+
+ImportReport ImportCsvFile(const ImportRequest& request) {
+    const std::string database = ShownName(request.database);
+    const std::string csvName = ShownName(request.csvName);
+    if (!IsBareFileName(request.database)) {
+        return Refused(database + ": a database is named by its file name in the data folder, without a path");
+    }
+    Drawing since;
+    std::string reason;
+    if (!request.since.empty() && !ParseIsoDate(request.since, since, reason)) {
+        return Refused("--since: " + reason, ImportResult::BadRequest);
+    }
+    OutsideStream stream;
+    if (!OpenOutsideStream(request.csvPath, kLargestCsvBytes, stream, reason)) return Refused(csvName + ": " + reason);
+    EditorData data;
+    LoadOutcome loaded = LoadEditorData(data, request.database);
+    if (loaded != LoadOutcome::Loaded) return Refused(database + ": " + LoadProblem(loaded));
+
+    CsvDrawingsReader reader(data.header, request.csv);
+    std::vector<char> buffer(kReadPiece);
+    for (;;) {
+        std::size_t got = 0;
+        if (!ReadOutsideStream(stream, buffer.data(), buffer.size(), got, reason)) {
+            return Refused(csvName + ": " + reason + "; nothing was imported");
+        }
+        if (got == 0) break;
+        reader.Feed(buffer.data(), got);
+    }
+    DrawingsMerge merge(data, request.since.empty() ? nullptr : &since);
+    if (!reader.Finish([&](const CsvRow& row) { merge.Add(row); }, reason)) {
+        return Refused(csvName + ": " + reason + "; nothing was imported");
+    }
+    ImportReport report;
+    report.summary = merge.Finish();
+    const ImportSummary& summary = report.summary;
+    for (const std::string& refusal : summary.refusals) report.refusals.push_back(csvName + ":" + refusal);
+    if (summary.unlisted > 0) {
+        report.refusals.push_back(csvName + ": and " + IntToText(summary.unlisted) + " more refused rows, not listed");
+    }
+    report.summaryLine = SummaryLine(summary, request.dryRun);
+    // A file beyond what a database holds would open on no screen, so it is
+    // never written.
+    if (summary.total > kMostDrawings) {
+        report.result = ImportResult::Refused;
+        report.problem = database + " would hold " + IntToText(summary.total) + " drawings, more than the " +
+                         IntToText(kMostDrawings) + " a database holds; nothing was written";
+        return report;
+    }
+    if (!request.dryRun && summary.imported > 0 && !SortAndSaveRecords(data)) {
+        report.result = ImportResult::Refused;
+        report.problem = database + ": cannot be written; it is as it was";
+        return report;
+    }
+    report.result = summary.refused == 0 ? ImportResult::Done : ImportResult::RowsRefused;
+    return report;
+}
