@@ -81,7 +81,8 @@ int EditorEntry() {
     return 0;
 }
 
-void TypeIntoEditor(const std::string& folder, const std::vector<Drawing>& drawings) {
+void TypeIntoEditor(const std::string& folder, const std::vector<Drawing>& drawings,
+                    const std::string& fileName = kPowerball) {
     std::vector<Drawing> shuffled = drawings;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20001230));
     std::string script;
@@ -95,7 +96,7 @@ void TypeIntoEditor(const std::string& folder, const std::vector<Drawing>& drawi
     options.directory = folder;
     options.script = script + "Esc";
     options.idleLimitSeconds = 5;
-    editedFile = kPowerball;
+    editedFile = fileName;
     ScriptRun run = RunScripted(options, EditorEntry);
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.exitCode, 0);
@@ -183,6 +184,84 @@ TEST(DrawsImport, ExportThenImportIntoAnEmptyCopyGivesTheSameFile) {
     EXPECT_EQ(second.Read(kPowerball), first.Read(kPowerball));
 }
 
+Drawing Draw(const std::string& iso, std::vector<int> balls, int powerball = 0) {
+    Drawing drawing;
+    drawing.year = TextToInt(iso.substr(0, 4));
+    drawing.month = TextToInt(iso.substr(5, 2));
+    drawing.day = TextToInt(iso.substr(8, 2));
+    drawing.balls = std::move(balls);
+    drawing.powerball = powerball;
+    return drawing;
+}
+
+// The drawings the files of tests/data/layouts hold, each file in its own
+// layout and order.
+const std::vector<Drawing> kLayoutPowerball = {
+    Draw("2020-09-02", {1, 12, 24, 40, 53}, 10), Draw("2020-09-05", {7, 15, 22, 38, 59}, 4),
+    Draw("2020-09-09", {3, 11, 19, 44, 51}, 23), Draw("2020-09-12", {5, 9, 27, 33, 56}, 35),
+    Draw("2020-09-16", {2, 18, 30, 41, 47}, 12), Draw("2020-09-19", {8, 13, 26, 39, 58}, 1),
+    Draw("2020-09-23", {14, 20, 31, 45, 52}, 17), Draw("2020-09-26", {11, 21, 27, 36, 52}, 24),
+};
+const std::vector<Drawing> kLayoutSixBalls = {
+    Draw("2024-12-04", {3, 14, 22, 31, 40, 45}), Draw("2024-12-07", {1, 8, 17, 26, 38, 49}),
+    Draw("2024-12-11", {5, 12, 19, 27, 36, 44}), Draw("2024-12-14", {6, 11, 23, 29, 35, 47}),
+    Draw("2024-12-18", {2, 9, 15, 28, 39, 43}), Draw("2024-12-21", {4, 13, 24, 30, 37, 48}),
+};
+
+std::string LayoutFile(const std::string& name) { return ZBR_SOURCE_DIR "/tests/data/layouts/" + name; }
+
+TEST(DrawsImport, EveryPublishedLayoutImportsAsTheDrawingsTypedIntoTheEditor) {
+    const std::vector<std::string> powerballDatabase = {"$", "Powerball", "5", "59", "US", "295,376,774",
+                                                        "MMDDYY____________"};
+    const std::vector<std::string> sixBallDatabase = {"Lotto", "6", "49", "UK", "13,983,816", "MMDDYY____________"};
+    TempDir typedPowerball, typedSix;
+    typedPowerball.Write("US59$_5.ZBR", DosLines(powerballDatabase));
+    TypeIntoEditor(typedPowerball.path(), kLayoutPowerball, "US59$_5.ZBR");
+    typedSix.Write("UK49_6.ZBR", DosLines(sixBallDatabase));
+    TypeIntoEditor(typedSix.path(), kLayoutSixBalls, "UK49_6.ZBR");
+
+    struct Case {
+        const char* file;
+        const char* database;
+        const TempDir& typed;
+        int count;
+    };
+    const Case cases[] = {
+        {"ny-winning-numbers.csv", "US59$_5.ZBR", typedPowerball, 8},  // newest first, CR LF
+        {"mega-ball-column.csv", "US59$_5.ZBR", typedPowerball, 8},
+        {"uk-ball-columns.csv", "UK49_6.ZBR", typedSix, 6},
+        {"german-semicolons.csv", "UK49_6.ZBR", typedSix, 6},  // byte order mark, DD.MM.YYYY
+        {"day-first-slashes.csv", "UK49_6.ZBR", typedSix, 6},  // tabs, D/M/YYYY
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write(c.database, DosLines(std::string(c.database) == "UK49_6.ZBR" ? sixBallDatabase : powerballDatabase));
+        Outcome outcome = RunDraws(dir, std::string("import '") + c.database + "' " + Quoted(LayoutFile(c.file)));
+        EXPECT_EQ(outcome.code, 0) << c.file << "\n" << outcome.err;
+        EXPECT_EQ(outcome.out, "imported " + IntToText(c.count) + ", already there 0, refused 0\n") << c.file;
+        EXPECT_EQ(dir.Read(c.database), c.typed.Read(c.database)) << c.file;
+    }
+}
+
+TEST(DrawsImport, AnAmbiguousDayAndMonthFileIsRefusedWithTheOptionThatSettlesIt) {
+    TempDir dir;
+    const std::vector<std::string> empty = {"Lotto", "6", "49", "UK", "13,983,816", "MMDDYY____________"};
+    dir.Write("UK49_6.ZBR", DosLines(empty));
+    const std::string csv = Quoted(LayoutFile("day-month-ambiguous.csv"));
+    Outcome refused = RunDraws(dir, "import UK49_6.ZBR " + csv);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("reads both day first and month first (\"04/12/2024\" on line 2"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("--date-order dmy or --date-order mdy"), std::string::npos) << refused.err;
+    EXPECT_EQ(dir.Read("UK49_6.ZBR"), DosLines(empty)) << "nothing is written";
+
+    Outcome dayFirst = RunDraws(dir, "import UK49_6.ZBR " + csv + " --date-order dmy");
+    EXPECT_EQ(dayFirst.code, 0) << dayFirst.err;
+    EXPECT_EQ(dir.Read("UK49_6.ZBR"), DosLines({"Lotto", "6", "49", "UK", "13,983,816", "120424031422314045",
+                                                "120724010817263849", "121124051219273644", "MMDDYY____________"}));
+    EXPECT_EQ(RunDraws(dir, "import UK49_6.ZBR " + csv + " --date-order ymd").code, 2);
+}
+
 TEST(DrawsImport, ARepeatedImportFindsEveryDrawingAlreadyThereAndChangesNothing) {
     TempDir dir;
     dir.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
@@ -212,9 +291,11 @@ TEST(DrawsImport, RefusedRowsAreReportedByLineAndTheRestIsImported) {
     EXPECT_EQ(outcome.out, "imported 1, already there 1, refused 6\n");
     const std::string file = dir.PathOf("new.csv");
     for (std::string line : {file + ":3: conflict: 2003-01-02 is already there with other numbers",
-                             file + ":4: ball 11 outside 1 to 10", file + ":5: ball 2 drawn twice",
-                             file + ":6: bad date \"2003-13-04\"", file + ":7: year 1949 outside 1951 to 2050",
-                             file + ":8: short row: 3 columns, 5 needed"}) {
+                             file + ":4: column 5 \"b4\": ball \"11\" is outside 1 to 10",
+                             file + ":5: column 4 \"b3\": ball 2 is drawn twice (column 3 \"b2\" has it too)",
+                             file + ":6: column 1 \"date\": there is no month 13",
+                             file + ":7: column 1 \"date\": the year 1949 is outside 1951 to 2050",
+                             file + ":8: found 2 of the 4 numbers (4 balls); the row ends at column 3 \"b2\""}) {
         EXPECT_NE(outcome.err.find(line), std::string::npos) << line << "\n" << outcome.err;
     }
     EXPECT_EQ(dir.Read("TL10_4.ZBR"),

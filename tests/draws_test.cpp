@@ -107,7 +107,7 @@ TEST(CsvDrawings, EachRefusedRowSaysWhyOnItsOwnLine) {
         "03/12/1998,5,12,20,33,41,8,2\n"          // 2: fine
         "3/13/1998,5,12,20,33,50,8\n"             // 3: a ball above the highest
         "1998-03-14,5,12,12,33,41,8\n"            // 4: a ball twice
-        "13/01/1998,5,12,20,33,41,8\n"            // 5: no month 13
+        "13/13/1998,5,12,20,33,41,8\n"            // 5: no month 13 either way
         "02/30/1998,5,12,20,33,41,8\n"            // 6: no 30 February
         "1950-06-01,5,12,20,33,41,8\n"            // 7: a year before 1951
         "01/01/2051,5,12,20,33,41,8\n"            // 8: a year after 2050
@@ -115,38 +115,39 @@ TEST(CsvDrawings, EachRefusedRowSaysWhyOnItsOwnLine) {
         "03/16/1998,5,12,20,33,41,0\n"            // 10: a powerball of 0
         "03/17/1998,5,x,20,33,41,8\n"             // 11: not a number
         "\n"
-        "\"03/18/1998\",1,2,3,4,5,49\n";          // 13: quoted, fine
+        "\"03/18/1998\",1,2,3,4,5,49\n"           // 13: quoted, fine
+        "03/19/1998,1,2,3,4,5,\n"                 // 14: the powerball left empty
+        "March 20,1,2,3,4,5,6\n";                 // 15: no date
     std::vector<CsvRow> rows;
     std::string reason;
     ASSERT_TRUE(ReadCsvDrawings(csv, Header(5, 49, true), CsvOptions{}, rows, reason)) << reason;
     struct Expected {
         int line;
-        const char* problem;  // a part of the reason; "" for a row that reads
+        const char* problem;  // the whole reason; "" for a row that reads
     };
     const Expected expected[] = {
         {2, ""},
-        {3, "ball 50 outside 1 to 49"},
-        {4, "ball 12 drawn twice"},
-        {5, "bad date \"13/01/1998\""},
-        {6, "bad date \"02/30/1998\""},
-        {7, "year 1950 outside 1951 to 2050"},
-        {8, "year 2051 outside 1951 to 2050"},
-        {9, "short row: 4 columns, 7 needed"},
-        {10, "powerball 0 outside 1 to 49"},
-        {11, "ball \"x\" is not a number"},
+        {3, "column 6 \"b5\": ball \"50\" is outside 1 to 49"},
+        {4, "column 4 \"b3\": ball 12 is drawn twice (column 3 \"b2\" has it too)"},
+        {5, "column 1 \"Draw Date\": there is no month 13 (read month first)"},
+        {6, "column 1 \"Draw Date\": there is no day 30 in February 1998 (read month first)"},
+        {7, "column 1 \"Draw Date\": the year 1950 is outside 1951 to 2050, the years a database holds"},
+        {8, "column 1 \"Draw Date\": the year 2051 is outside 1951 to 2050, the years a database holds"},
+        {9, "found 3 of the 6 numbers (5 balls and a powerball); the row ends at column 4 \"b3\""},
+        {10, "column 7 \"Powerball\": powerball \"0\" is outside 1 to 49"},
+        {11, "column 3 \"b2\": \"x\" is not a whole number; expected the ball, a whole number from 1 to 49"},
         {13, ""},
+        {14, "column 7 \"Powerball\" is empty; expected the powerball, a number from 1 to 49"},
+        {15, "column 1 \"Draw Date\": \"March 20\" is not a date; expected YYYY-MM-DD, M/D/YYYY, D/M/YYYY, "
+             "DD.MM.YYYY or D-Mon-YYYY"},
     };
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].lineNumber, expected[i].line);
-        if (*expected[i].problem == '\0') {
-            EXPECT_EQ(rows[i].problem, "") << "line " << rows[i].lineNumber;
-        } else {
-            EXPECT_NE(rows[i].problem.find(expected[i].problem), std::string::npos)
-                << "line " << rows[i].lineNumber << ": " << rows[i].problem;
-        }
+        EXPECT_EQ(rows[i].problem, expected[i].problem) << "line " << rows[i].lineNumber;
+        EXPECT_EQ(rows[i].refused, *expected[i].problem != '\0') << "line " << rows[i].lineNumber;
     }
-    EXPECT_EQ(RecordLine(rows.back().drawing), "031898010203040549");
+    EXPECT_EQ(RecordLine(rows[10].drawing), "031898010203040549");
 }
 
 TEST(CsvDrawings, JoinedBallsMaySeparateWithBarsHyphensOrSpaces) {
