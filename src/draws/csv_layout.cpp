@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "database/conversions.h"
-#include "lottery/lottery_shape.h"
+#include "draws/game_drums.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -118,12 +118,14 @@ std::string Trimmed(const std::string& text) {
 }
 
 CsvBallSlots BallSlotsOf(const DatabaseHeader& header) {
+    GameDrums drums = DrumsOf(header);
     CsvBallSlots slots;
-    slots.main = std::max<int>(header.shape.mainBalls, 0);
-    slots.highest = header.shape.highestNumber;
-    slots.extra = ExtraBallCount(header.shape);
-    slots.extraHighest = HasPowerball(header.shape) ? ExtraHighestNumber(header.shape) : header.shape.highestNumber;
-    slots.extraFromMainDrum = true;
+    slots.main = drums.main.balls;
+    slots.highest = drums.main.highest;
+    slots.extra = drums.extra.balls;
+    slots.extraHighest = drums.extra.highest;
+    slots.extraFromMainDrum = drums.extra.highest == drums.main.highest;
+    slots.bonus = drums.bonus.balls;
     return slots;
 }
 

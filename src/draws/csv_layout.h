@@ -24,6 +24,7 @@ struct CsvBallSlots {
     int bonus = 0;
     int Total() const { return main + extra + bonus; }
 };
+// The slots of a database's lottery, from its drums (game_drums.h).
 CsvBallSlots BallSlotsOf(const DatabaseHeader& header);
 // "5 balls and a powerball", as a refusal names what it expected.
 std::string DescribeSlots(const CsvBallSlots& slots);
