@@ -270,6 +270,15 @@ void EditLotteryDatabase() {
     if (!fileName.empty()) RunEditor(fileName);
 }
 
+namespace {
+
+std::string& EditorOpenName() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
 void RunEditor(const std::string& fileName) {
     EditorData data;
     LoadOutcome outcome = LoadEditorData(data, fileName);
@@ -277,7 +286,14 @@ void RunEditor(const std::string& fileName) {
         ReportUnusableFile(fileName, outcome, data.header);
         return;
     }
+    EditorOpenName() = fileName;
+    // Cleared however the editor ends, a run-time error included.
+    struct Closed {
+        ~Closed() { EditorOpenName().clear(); }
+    } closed;
     EditorScreen screen;
     OpenEditor(data, screen);
     EditUntilLeft(data, screen);
 }
+
+const std::string& EditorOpenFile() { return EditorOpenName(); }

@@ -10,3 +10,8 @@ void EditLotteryDatabase();
 // the sort and save when the user leaves with Esc. A file the editor cannot
 // use is named on a message screen instead.
 void RunEditor(const std::string& fileName);
+
+// The database file the editor has open, "" while it is closed. The editor
+// saves its own copy of the lines on every value typed, so another writer
+// of that file (the web page's import) must not run under it.
+const std::string& EditorOpenFile();

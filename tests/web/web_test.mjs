@@ -5,8 +5,11 @@
 // or refused as they should be, and that the page's reports are the
 // companion's (ZBR_DRAWS_BINARY names it).
 //
-//   node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR
+//   node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR IMPORTED_DIR LAYOUTS_DIR
 //
+// IMPORTED_DIR holds what tzbr2-draws makes of the results files in
+// LAYOUTS_DIR (the default database and a six-ball one imported, and the
+// export), which the page's import and export must give byte for byte.
 // FIRST_START_DIR holds the three files a first start writes, WIZARD_DIR the
 // files after a first start and the creation of Lotto Texas (TX54_6.ZBR),
 // both as the headless runner wrote them. Exits 77 when Chromium cannot start.
@@ -25,9 +28,9 @@ const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
 const { unzipSync } = require('fflate');
 
-const [siteDir, goldenDir, expectedDir, wizardDir] = process.argv.slice(2);
-if (!siteDir || !goldenDir || !expectedDir || !wizardDir) {
-  console.error('usage: node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR');
+const [siteDir, goldenDir, expectedDir, wizardDir, importedDir, layoutsDir] = process.argv.slice(2);
+if (!siteDir || !goldenDir || !expectedDir || !wizardDir || !importedDir || !layoutsDir) {
+  console.error('usage: node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR IMPORTED_DIR LAYOUTS_DIR');
   process.exit(2);
 }
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -487,6 +490,82 @@ async function run() {
             'the program went on untouched beneath the reports: its main menu is as it was');
       rmSync(data, { recursive: true, force: true });
     }
+
+    // -- Drawings: results files imported into the current database, and exported --
+    // The page runs the companion's own import: each file must give the
+    // database the companion gives (made by web_test.sh with tzbr2-draws).
+    const importCsv = async (name, order = 'auto', folder = layoutsDir) => {
+      await page.select('#import-order', order);
+      const input = await page.$('#import');
+      await input.uploadFile(join(folder, name));
+      await page.waitForFunction(() => /^(imported|.*: )/.test(document.getElementById('status').textContent),
+        { timeout: 15000 });
+      const shown = await page.evaluate(() => ({
+        status: document.getElementById('status').textContent,
+        lines: [...document.querySelectorAll('#drawings-lines li')].map((item) => item.textContent),
+      }));
+      await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+      return shown;
+    };
+    const dataFile = (name) => page.evaluate((name) => Array.from(window.Module.FS.readFile('/data/' + name)), name);
+
+    let shown = await importCsv('ny-winning-numbers.csv');
+    check(shown.status === 'imported 8, already there 0, refused 0',
+          `a file of all numbers in one column imports into the current database (“${shown.status}”)`);
+    check(sameBytes(await dataFile('ST45$_5.ZBR'), readFileSync(join(importedDir, 'ST45$_5.ZBR'))),
+          'the database is byte-exact to what tzbr2-draws import makes of the same file');
+    shown = await importCsv('mega-ball-column.csv');
+    check(shown.status === 'imported 0, already there 8, refused 0',
+          `the same drawings with the powerball in its own column are all there already (“${shown.status}”)`);
+
+    for (const name of readdirSync(downloads)) rmSync(join(downloads, name), { force: true });
+    await page.click('#export');
+    let exported = null;
+    for (let waited = 0; waited < 15000 && exported === null; waited += 50) {
+      if (existsSync(join(downloads, 'ST45$_5.csv'))) exported = readFileSync(join(downloads, 'ST45$_5.csv'));
+      else await pause(50);
+    }
+    check(exported !== null && sameBytes(exported, readFileSync(join(importedDir, 'ST45$_5.csv'))),
+          'Export drawings saves ST45$_5.csv, byte-exact to tzbr2-draws export');
+
+    // A six-ball database made current through the program's own screens.
+    const six = ['Lotto', '6', '49', 'UK', '13,983,816', 'MMDDYY____________'];
+    status = await uploadFiles(page, [['UK49_6.ZBR', crlf(six)]], uploads);
+    check(/UK49_6\.ZBR was added/.test(status), 'a six-ball database is added');
+    for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+    await pause(1500);
+    for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null,
+          'the change screen ends in the main menu');
+    shown = await importCsv('day-month-ambiguous.csv');
+    check(/reads both day first and month first .*choose "Dates: day first" or "Dates: month first"/.test(shown.status),
+          `a file whose dates read both ways is refused, naming the choice that settles it (“${shown.status}”)`);
+    check(sameBytes(await dataFile('UK49_6.ZBR'), crlf(six)), 'and nothing is written');
+    shown = await importCsv('uk-ball-columns.csv');
+    check(shown.status === 'imported 6, already there 0, refused 0',
+          `a file of one column per ball with D-Mon-YYYY dates imports (“${shown.status}”)`);
+    check(sameBytes(await dataFile('UK49_6.ZBR'), readFileSync(join(importedDir, 'UK49_6.ZBR'))),
+          'the six-ball database is byte-exact to what tzbr2-draws import makes');
+    for (const [name, what] of [['german-semicolons.csv', 'semicolons, DD.MM.YYYY and a German header'],
+                                ['day-first-slashes.csv', 'day-first slash dates']]) {
+      shown = await importCsv(name);
+      check(shown.status === 'imported 0, already there 6, refused 0', `a file of ${what} holds the same drawings (“${shown.status}”)`);
+    }
+    writeFileSync(join(uploads, 'bad-rows.csv'), 'Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6\n28/11/2024,1,2,3,4,5,6\n' +
+      '29/11/2024,-5,2,3,4,5,6\n31/11/2024,1,2,3,4,5,6\n');
+    shown = await importCsv('bad-rows.csv', 'dmy', uploads);
+    check(shown.status === 'imported 1, already there 0, refused 2' &&
+          shown.lines.length === 2 && /bad-rows\.csv:3: column 2 "Ball 1": "-5" is a number with a sign/.test(shown.lines[0]) &&
+          /bad-rows\.csv:4: column 1 "Date": there is no day 31 in November 2024/.test(shown.lines[1]),
+          `refused rows are listed line by line under the summary (“${shown.status}” ${JSON.stringify(shown.lines)})`);
+    await page.click('#drawings-close');
+
+    // The default database current again, for what follows.
+    for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+    await pause(1500);
+    await page.keyboard.press('Enter');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null,
+          'the default database is current again');
 
     // -- The farewell, and starting again --
     await page.keyboard.press('Escape');

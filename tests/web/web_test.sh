@@ -2,7 +2,7 @@
 # The program in headless Chromium: builds the site, makes the files a first
 # start writes with the headless runner (what the page's backup must hold,
 # byte for byte), and runs web_test.mjs against the site.
-# Usage: web_test.sh PLAY_PROGRAM
+# Usage: web_test.sh PLAY_PROGRAM (tzbr2-draws is taken from its folder)
 # Exits 77 (skipped) only where Chromium cannot start.
 set -u
 play=${1:?usage: web_test.sh PLAY_PROGRAM}
@@ -44,5 +44,20 @@ run_play wizard 'Space Down Down Down Enter "Lotto Texas" Enter "6" Enter "N" En
 # The companion beside the runner: the page's reports must equal its own.
 export ZBR_DRAWS_BINARY
 ZBR_DRAWS_BINARY=$(dirname "$play")/tzbr2-draws
+# What the companion makes of the results files that the page imports: its
+# import and export are the code the page runs.
+draws="$(dirname "$play")/tzbr2-draws"
+layouts="$source_dir/tests/data/layouts"
+mkdir "$work/imported"
+cp "$work/first/ST45\$_5.ZBR" "$work/imported/"
+printf 'Lotto\r\n6\r\n49\r\nUK\r\n13,983,816\r\nMMDDYY____________\r\n' >"$work/imported/UK49_6.ZBR"
+if ! "$draws" --dir "$work/imported" import 'ST45$_5.ZBR' "$layouts/ny-winning-numbers.csv" >"$work/draws.log" 2>&1 ||
+   ! "$draws" --dir "$work/imported" export 'ST45$_5.ZBR' >"$work/imported/ST45\$_5.csv" 2>>"$work/draws.log" ||
+   ! "$draws" --dir "$work/imported" import UK49_6.ZBR "$layouts/uk-ball-columns.csv" >>"$work/draws.log" 2>&1; then
+  echo "FAIL: $draws did not import the results files:"
+  cat "$work/draws.log"
+  exit 1
+fi
+
 cd "$source_dir" && exec node tests/web/web_test.mjs "$source_dir/build-web/site" \
-  "$source_dir/tests/golden" "$work/first" "$work/wizard"
+  "$source_dir/tests/golden" "$work/first" "$work/wizard" "$work/imported" "$layouts"

@@ -129,7 +129,7 @@
   }
 
   function eventOrTimeout(milliseconds) {
-    if (keys.length || chosenFiles.length || restartRequested) return Promise.resolve();
+    if (keys.length || chosenFiles.length || restartRequested || drawings.waiting()) return Promise.resolve();
     return new Promise((resolve) => {
       const timer = setTimeout(done, milliseconds);
       wake = done;
@@ -582,6 +582,114 @@
     if (chosenFiles.length === 0) showReports();
   }
 
+  // ---- Drawings: a results file imported into the current database, and
+  // the database exported as CSV ----
+
+  // The program does the work between two of its steps (web_drawings.cpp),
+  // with the companion's own import and export; the page hands the file
+  // over and shows what came of it.
+  const drawings = (function () {
+    const IMPORT_FILE = UPLOAD + '/DRAWINGS.CSV';  // kWebImportFile in web_drawings.h
+    const LARGEST_CSV = 64 << 20;                  // kLargestCsvBytes in import_file.h
+    const IMPORT_ASKED = 1, EXPORT_ASKED = 2;
+    const ORDERS = { auto: 0, dmy: 1, mdy: 2 };
+    const importInput = document.getElementById('import');
+    const exportButton = document.getElementById('export');
+    const orderChoice = document.getElementById('import-order');
+    const panel = document.getElementById('drawings-report');
+    const panelLines = document.getElementById('drawings-lines');
+    let asked = 0;
+    let chosenName = '';
+
+    // The refusals line by line, under the summary on the status line.
+    function showReport(lines, refused) {
+      say(lines[0], refused);
+      panelLines.replaceChildren(...lines.slice(1).map((line) => {
+        const item = document.createElement('li');
+        item.textContent = line;
+        return item;
+      }));
+      panel.classList.toggle('shown', lines.length > 1);
+    }
+
+    async function choose(input) {
+      const file = input.files[0];
+      input.value = '';
+      canvas.focus();
+      if (!file) return;
+      if (asked) {
+        say('The last request is still under way; try again in a moment.', true);
+        return;
+      }
+      if (file.size > LARGEST_CSV) {
+        showReport([file.name + ': it holds more than the 64 MB read at most; nothing was imported'], true);
+        return;
+      }
+      FS.writeFile(IMPORT_FILE, new Uint8Array(await file.arrayBuffer()));
+      chosenName = file.name;
+      asked = IMPORT_ASKED;
+      say('Importing ' + file.name + '…');
+      wakeProgram();
+    }
+
+    function askExport() {
+      canvas.focus();
+      if (asked) return;
+      asked = EXPORT_ASKED;
+      wakeProgram();
+    }
+
+    function take() {
+      const request = asked;
+      asked = 0;
+      return request;
+    }
+
+    function reportImport(text, refused) {
+      try {
+        FS.unlink(IMPORT_FILE);
+      } catch (error) {
+        // nothing was staged
+      }
+      showReport(text.split('\n'), refused);
+    }
+
+    function deliverExport(database, text, refused) {
+      if (refused) {
+        showReport([text], true);
+        return;
+      }
+      const name = database.replace(/\.ZBR$/i, '') + '.csv';
+      const url = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      showReport(['Saved the drawings of ' + database + ' as ' + name + '.'], false);
+    }
+
+    importInput.addEventListener('change', (event) => {
+      choose(event.target).catch((error) => say('The file could not be read: ' + error.message, true));
+    });
+    exportButton.addEventListener('click', askExport);
+    document.getElementById('drawings-close').addEventListener('click', () => {
+      panel.classList.remove('shown');
+      canvas.focus();
+    });
+
+    return {
+      waiting: () => asked !== 0,
+      take,
+      importName: () => chosenName,
+      importDateOrder: () => ORDERS[orderChoice.value] || 0,
+      reportImport,
+      deliverExport,
+    };
+  })();
+
   // ---- Start ----
 
   document.addEventListener('keydown', onKeyDown);
@@ -600,6 +708,8 @@
     zbrPage: {
       openCanvas, closeCanvas, paint, takeKey, eventOrTimeout,
       chosenFileWaiting, takeChosenFile, confirmReplace, reportChosenFile, programEnded, restartAsked,
+      drawingsRequest: drawings.take, importName: drawings.importName, importDateOrder: drawings.importDateOrder,
+      reportImport: drawings.reportImport, deliverExport: drawings.deliverExport,
     },
     canvas,
     print,

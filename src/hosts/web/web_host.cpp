@@ -11,6 +11,7 @@
 #include "graph.h"
 #include "host.h"
 #include "keyboard.h"
+#include "web_drawings.h"
 #include "web_files.h"
 #include "web_page.h"
 
@@ -100,9 +101,11 @@ void HostRefreshPage(int /*page*/, const std::uint8_t* pixels) {
     Convert(pixels);
 }
 
-// Files the user chose are added here, between two steps of the program.
+// Files the user chose are added, and drawings imported or exported, here,
+// between two steps of the program.
 void HostPollKeys() {
     if (WebChosenFileWaiting()) AddChosenDatabases();
+    RunDrawingsRequests();
     for (int key = WebTakeKey(); key >= 0; key = WebTakeKey()) {
         if (key >= kWebExtendedKey) PushExtendedKey(static_cast<std::uint8_t>(key - kWebExtendedKey));
         else PushKey(static_cast<std::uint8_t>(key));

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "shell/process_state.h"
 #include "shell/program.h"
+#include "web_drawings.h"
 #include "web_files.h"
 #include "web_page.h"
 
@@ -15,6 +16,7 @@ void WaitForRestart(int exitCode) {
     WebProgramEnded(exitCode);
     while (!WebRestartAsked()) {
         AddChosenDatabases();
+        RunDrawingsRequests();
         WebWaitForPage(kIdleWaitMs);
     }
 }

@@ -1,0 +1,100 @@
+// The companion's import and export for the page. The import reads the
+// chosen CSV through the same code as tzbr2-draws import, so a file gives the
+// same database on the page as on the command line, and refuses the same
+// rows with the same words.
+#include "web_drawings.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "database/data_files.h"
+#include "draws/export_drawings.h"
+#include "draws/import_file.h"
+#include "editor/editor_screen.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// What the page asks: 0 nothing, 1 an import of kWebImportFile, 2 an export.
+constexpr int kImportAsked = 1, kExportAsked = 2;
+
+EM_JS(int, JsDrawingsRequest, (), { return Module.zbrPage.drawingsRequest(); });
+// 0 as the file shows, 1 day first, 2 month first.
+EM_JS(int, JsImportDateOrder, (), { return Module.zbrPage.importDateOrder(); });
+EM_JS(int, JsImportName, (char* name, int size), {
+    stringToUTF8(Module.zbrPage.importName(), name, size);
+    return 1;
+});
+EM_JS(void, JsReportImport, (const char* report, int refused), {
+    Module.zbrPage.reportImport(UTF8ToString(report), refused !== 0);
+});
+EM_JS(void, JsDeliverExport, (const char* name, const char* text, int refused), {
+    Module.zbrPage.deliverExport(UTF8ToString(name), UTF8ToString(text), refused !== 0);
+});
+
+std::string ChosenName() {
+    char name[256] = {};
+    JsImportName(name, sizeof name);
+    return name;
+}
+
+// The summary first, then each refused row on a line of its own.
+std::string ImportText(const ImportReport& report) {
+    std::string text = report.problem.empty() ? report.summaryLine : report.problem;
+    for (const std::string& refusal : report.refusals) text += "\n" + refusal;
+    return text;
+}
+
+void Import(const std::string& database) {
+    ImportRequest request;
+    request.database = database;
+    request.csvPath = kWebImportFile;
+    request.csvName = ChosenName();
+    int order = JsImportDateOrder();
+    request.csv.dateOrder = order == 1 ? DateOrder::DayFirst : order == 2 ? DateOrder::MonthFirst : DateOrder::Unknown;
+    request.csv.dateOrderChoice = "choose \"Dates: day first\" or \"Dates: month first\" and import it again";
+    request.csv.dateColumnChoice = "a header \"Date\" in the file, and import it again";
+    ImportReport report;
+    try {
+        report = ImportCsvFile(request);
+    } catch (const RunErrorException& error) {
+        report.result = ImportResult::Refused;
+        report.problem = ShownName(database) + " could not be read or written (" + error.message + ")";
+    }
+    bool refused = report.result != ImportResult::Done;
+    JsReportImport(ImportText(report).c_str(), refused ? 1 : 0);
+}
+
+void Export(const std::string& database) {
+    std::string text, problem;
+    bool read = false;
+    try {
+        read = DrawingsCsv(database, text, problem);
+    } catch (const RunErrorException& error) {
+        problem = error.message;
+    }
+    if (read) JsDeliverExport(database.c_str(), text.c_str(), 0);
+    else JsDeliverExport(database.c_str(), problem.c_str(), 1);
+}
+
+}  // namespace
+
+void RunDrawingsRequests() {
+    int asked = JsDrawingsRequest();
+    if (asked == 0) return;
+    const std::string database = Current().currentFileName;
+    if (database.empty()) {
+        JsReportImport("There is no current database to work on.", 1);
+        return;
+    }
+    // The editor keeps its own copy of the lines and saves them on every
+    // value typed: an import under it would be lost at its next save.
+    if (asked == kImportAsked && SameNameIgnoringCase(EditorOpenFile(), database)) {
+        JsReportImport(("Leave the editor first: it has " + ShownName(database) +
+                        " open, and would write its own copy over the import. Nothing was imported.").c_str(), 1);
+        return;
+    }
+    if (asked == kImportAsked) Import(database);
+    else if (asked == kExportAsked) Export(database);
+}
