@@ -598,12 +598,15 @@
     const orderChoice = document.getElementById('import-order');
     const panel = document.getElementById('drawings-report');
     const panelLines = document.getElementById('drawings-lines');
+    const panelSummary = document.getElementById('drawings-summary');
     let asked = 0;
     let chosenName = '';
 
-    // The refusals line by line, under the summary on the status line.
+    // The summary on the status line and, where rows were refused, above
+    // the list of them, one a line (the status line may be too narrow).
     function showReport(lines, refused) {
       say(lines[0], refused);
+      panelSummary.textContent = lines[0];
       panelLines.replaceChildren(...lines.slice(1).map((line) => {
         const item = document.createElement('li');
         item.textContent = line;
