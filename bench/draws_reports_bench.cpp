@@ -1,5 +1,5 @@
-// The companion's check and stats on a history of 10,000 drawings of 6 of 49
-// and a powerball, the database file read in every round.
+// The companion's check and stats on histories of 1749 and 10,000 drawings of
+// 6 of 49 and a powerball, the database file read in every round.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,17 +14,16 @@
 
 namespace {
 
-constexpr int kDrawings = 10000;
 const char* const kDatabase = "US49$_6.ZBR";
 
 // One drawing a day from 1 January 1960, the numbers from the generator.
-void WriteHistory() {
+void WriteHistory(int drawings) {
     SeedRandom(7);
     TextFile file;
     CreateTextFile(file, kDatabase);
     for (const char* line : {"$", "Powerball", "6", "49", "US", "1"}) WriteTextLine(file, line);
     int year = 1960, month = 1, day = 1;
-    for (int n = 0; n < kDrawings; ++n) {
+    for (int n = 0; n < drawings; ++n) {
         char line[32];
         int at = std::snprintf(line, sizeof line, "%02d%02d%02d", month, day, year % 100);
         std::vector<int> balls;
@@ -52,10 +51,10 @@ void WriteHistory() {
 // A folder holding the history for one benchmark, removed afterwards.
 class HistoryFolder {
 public:
-    HistoryFolder() {
+    explicit HistoryFolder(int drawings) {
         if (mkdtemp(folder_) == nullptr) return;
         SetWorkingDirectory(folder_);
-        WriteHistory();
+        WriteHistory(drawings);
         ready_ = true;
     }
     ~HistoryFolder() {
@@ -72,12 +71,13 @@ private:
 };
 
 // The report must cover every drawing written, or the figure means nothing.
-bool CoversEveryDrawing(const std::string& report) {
-    return report.find(std::to_string(kDrawings) + " drawings of Powerball") != std::string::npos;
+bool CoversEveryDrawing(const std::string& report, int drawings) {
+    return report.find(std::to_string(drawings) + " drawings of Powerball") != std::string::npos;
 }
 
 void CheckTicketOnLargestHistory(benchmark::State& state) {
-    HistoryFolder folder;
+    const int drawings = static_cast<int>(state.range(0));
+    HistoryFolder folder(drawings);
     if (!folder.ready()) {
         state.SkipWithError("no temporary folder");
         return;
@@ -87,12 +87,13 @@ void CheckTicketOnLargestHistory(benchmark::State& state) {
         report = CheckTicketOf(kDatabase, Ticket{{5, 12, 20, 33, 41, 44}, {8}}, false);
         benchmark::DoNotOptimize(report);
     }
-    if (report.refused || !CoversEveryDrawing(report.text)) state.SkipWithError(report.text.substr(0, 200).c_str());
+    if (report.refused || !CoversEveryDrawing(report.text, drawings)) state.SkipWithError(report.text.substr(0, 200).c_str());
 }
-BENCHMARK(CheckTicketOnLargestHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckTicketOnLargestHistory)->Arg(1749)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void NumberStatsOnLargestHistory(benchmark::State& state) {
-    HistoryFolder folder;
+    const int drawings = static_cast<int>(state.range(0));
+    HistoryFolder folder(drawings);
     if (!folder.ready()) {
         state.SkipWithError("no temporary folder");
         return;
@@ -102,8 +103,8 @@ void NumberStatsOnLargestHistory(benchmark::State& state) {
         report = NumberStatsOf(kDatabase, kDefaultRecentDrawings, false);
         benchmark::DoNotOptimize(report);
     }
-    if (report.refused || !CoversEveryDrawing(report.text)) state.SkipWithError(report.text.substr(0, 200).c_str());
+    if (report.refused || !CoversEveryDrawing(report.text, drawings)) state.SkipWithError(report.text.substr(0, 200).c_str());
 }
-BENCHMARK(NumberStatsOnLargestHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(NumberStatsOnLargestHistory)->Arg(1749)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
