@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/interrupted_work.h"
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
 
@@ -126,7 +127,7 @@ void ResetCurrentDatabase() {
 }
 
 void EnsureDataFiles() {
-    RemoveLeftoverTemporaryFiles();
+    CleanUpAfterInterruptions();
     TextFile settings;
     if (OpenTextFile(settings, kSettingsFileName)) {
         current.currentFileName = ReadTextLine(settings, kNameLineLimit);

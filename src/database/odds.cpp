@@ -107,3 +107,7 @@ std::string ComputeOdds(const LotteryShape& shape) {
     if (FileOutcome erased = EraseTextFile(kScratchFileName); !erased) ScratchFileNotErased(erased);
     return WithThousandsCommas(digits);
 }
+
+void RemoveLeftoverScratchFile() {
+    EraseTextFile(kScratchFileName);
+}

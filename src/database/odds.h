@@ -13,6 +13,10 @@
 // than numbers has no ticket: "0".
 std::string ComputeOdds(const LotteryShape& shape);
 
+// Removes a TEMP.ZBR that an interrupted ComputeOdds left: the file only
+// lives inside one call.
+void RemoveLeftoverScratchFile();
+
 // The same count as plain decimal digits, without the scratch file.
 std::string OddsDigits(const LotteryShape& shape);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/interrupted_work.h"
 #include "draws/chart.h"
 #include "draws/commands.h"
 #include "draws/number_stats.h"
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
         WorkingFolderLock held(writes ? FolderAccess::Writing : FolderAccess::Reading,
                                static_cast<int>(waitSeconds * 1000));
         // What a killed command or program left half done goes first.
-        if (writes) RemoveLeftoverTemporaryFiles();
+        if (writes) CleanUpAfterInterruptions();
         if (*createCommand) return CreateDrawingsDatabase(create);
         if (*import) {
             ParseDateOrder(dateOrder, importing.csv.dateOrder);
