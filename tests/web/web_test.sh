@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program in headless Chromium: builds the site, makes the files a first
 # start writes with the headless runner (what the page's backup must hold,
-# byte for byte), and runs web_test.mjs against the site.
+# byte for byte), and runs web_test.mjs and two_tabs_test.mjs against the site.
 # Usage: web_test.sh PLAY_PROGRAM (tzbr2-draws is taken from its folder)
 # Exits 77 (skipped) only where Chromium cannot start.
 set -u
@@ -59,5 +59,11 @@ if ! "$draws" --dir "$work/imported" import 'ST45$_5.ZBR' "$layouts/ny-winning-n
   exit 1
 fi
 
-cd "$source_dir" && exec node tests/web/web_test.mjs "$source_dir/build-web/site" \
+cd "$source_dir" || exit 1
+node tests/web/web_test.mjs "$source_dir/build-web/site" \
   "$source_dir/tests/golden" "$work/first" "$work/wizard" "$work/imported" "$layouts"
+status=$?
+[ "$status" -eq 0 ] || exit "$status"
+# Two tabs of the site on one data folder.
+node tests/web/two_tabs_test.mjs "$source_dir/build-web/site"
+

@@ -347,6 +347,7 @@
   function programEnded(exitCode) {
     running = false;
     keys.length = 0;
+    if (folderGuard.programEnded()) return;
     endedText.textContent = exitCode === 0 ? 'Zanbora has ended.'
       : (lastOutput || 'Zanbora stopped with exit code ' + exitCode + '.');
     ended.classList.add('shown');
@@ -412,7 +413,7 @@
   }
 
   function saveData() {
-    if (!storageWorks) return;
+    if (!storageWorks || folderGuard.givenAway()) return;
     FS.syncfs(false, (error) => {
       if (error) storageProblem(error);
     });
@@ -693,6 +694,110 @@
     };
   })();
 
+  // ---- One tab at a time ----
+
+  // Every tab of the site shares one data folder in the browser's storage,
+  // so the page holds the browser's lock for it (Web Locks) from before the
+  // folder is loaded until the tab closes or another takes over: two tabs
+  // would otherwise undo each other's saves. A second tab shows why it waits
+  // and starts once it has the lock; its button asks the holder to let go,
+  // and the holder then ends its program between two steps, waits until its
+  // last change is in the storage, and only then lets the lock go.
+  const folderGuard = (function () {
+    const LOCK = 'zanbora-data-folder';
+    const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
+    let release = null;      // lets the lock go, while this tab holds it
+    let givenAway = false;   // another tab has the folder now
+    let notice = null;
+
+    function showNotice(text, button, onClick) {
+      if (!notice) {
+        notice = document.createElement('div');
+        notice.id = 'elsewhere';
+        notice.setAttribute('role', 'dialog');
+        notice.style.cssText = 'position:absolute;inset:0;display:flex;flex-direction:column;gap:1rem;' +
+          'align-items:center;justify-content:center;background:#000;';
+        notice.innerHTML = '<p style="margin:0;font-size:1.3rem;color:#ffff55"></p>' +
+          '<button type="button" style="font-size:1.2rem;padding:0.4rem 1.4rem"></button>';
+        stage.appendChild(notice);
+      }
+      notice.querySelector('p').textContent = text;
+      const action = notice.querySelector('button');
+      action.textContent = button || '';
+      action.style.display = button ? '' : 'none';
+      action.onclick = onClick || null;
+      notice.style.display = 'flex';
+      canvas.style.visibility = 'hidden';
+    }
+
+    function hideNotice() {
+      if (notice) notice.style.display = 'none';
+      canvas.style.visibility = '';
+    }
+
+    // Runs start once this tab holds the folder.
+    function take(start) {
+      if (!navigator.locks) {
+        say('This browser cannot keep other tabs out of the data folder: use Zanbora in one tab only.', true);
+        start();
+        return;
+      }
+      addRunDependency('zanbora-folder-lock');
+      let waiting = false;
+      navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
+        if (lock) return holding(start);
+        waiting = true;
+        showNotice('Zanbora is open in another tab.', channel ? 'Take over here' : '', () => {
+          channel.postMessage('take-over');
+          showNotice('Waiting for the other tab to save and close Zanbora…');
+        });
+        say('');
+        return navigator.locks.request(LOCK, () => holding(start));
+      });
+      // Keeps the lock until it is let go.
+      function holding(then) {
+        if (waiting) hideNotice();
+        then();
+        removeRunDependency('zanbora-folder-lock');
+        return new Promise((resolve) => { release = resolve; });
+      }
+    }
+
+    // The program is told at its next step; without one running, the lock
+    // goes once the last change is stored.
+    function giveAway() {
+      if (givenAway || !release) return;
+      givenAway = true;
+      for (const id of ['upload', 'import']) {
+        const control = document.getElementById(id);
+        if (control) control.disabled = true;
+      }
+      if (running) wakeProgram();
+      else letGo();
+    }
+
+    function letGo() {
+      showNotice('Zanbora was taken over by another tab.', 'Take over here', () => location.reload());
+      saved().then(() => {
+        const done = release;
+        release = null;
+        if (done) done();
+      });
+    }
+
+    if (channel) channel.onmessage = (event) => { if (event.data === 'take-over') giveAway(); };
+
+    return {
+      take,
+      givenAway: () => givenAway,
+      // True when the program ended because another tab took over.
+      programEnded: () => {
+        if (givenAway) letGo();
+        return givenAway;
+      },
+    };
+  })();
+
   // ---- Start ----
 
   document.addEventListener('keydown', onKeyDown);
@@ -713,11 +818,13 @@
       chosenFileWaiting, takeChosenFile, confirmReplace, reportChosenFile, programEnded, restartAsked,
       drawingsRequest: drawings.take, importName: drawings.importName, importDateOrder: drawings.importDateOrder,
       reportImport: drawings.reportImport, deliverExport: drawings.deliverExport,
+
+      folderGivenAway: () => folderGuard.givenAway(),
     },
     canvas,
     print,
     printErr: (text) => console.warn(text),
-    preRun: [loadData],
+    preRun: [() => folderGuard.take(loadData)],
     onRuntimeInitialized: () => {
       running = true;
       keepForOffline();

@@ -60,6 +60,12 @@ void PaintPending() {
     web.framePainted = true;
 }
 
+// The page can only have given the data folder to another tab while the
+// program let the browser have the turn; every file is complete then.
+void EndWhenFolderGivenAway() {
+    if (WebFolderGivenAway()) throw ProgramExit{0};
+}
+
 // Gives the browser the turn for this long: it shows what was painted,
 // delivers key events and runs its timers, then the program goes on.
 void Yield(int milliseconds) {
@@ -67,6 +73,7 @@ void Yield(int milliseconds) {
     emscripten_sleep(milliseconds > 0 ? static_cast<unsigned>(milliseconds) : 0);
     web.framePainted = false;
     web.lastYield = emscripten_get_now();
+    EndWhenFolderGivenAway();
 }
 
 }  // namespace
@@ -119,6 +126,7 @@ void HostWaitForKey() {
     web.framePainted = false;
     web.lastYield = emscripten_get_now();
     web.deadline = web.lastYield;
+    EndWhenFolderGivenAway();
 }
 
 // A running deadline: many short delays add up to their sum although the

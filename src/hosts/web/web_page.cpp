@@ -37,6 +37,7 @@ EM_JS(void, JsReportChosenFile, (const char* report, int refused), {
 });
 EM_JS(void, JsProgramEnded, (int exitCode), { Module.zbrPage.programEnded(exitCode); });
 EM_JS(int, JsRestartAsked, (), { return Module.zbrPage.restartAsked() ? 1 : 0; });
+EM_JS(int, JsFolderGivenAway, (), { return Module.zbrPage.folderGivenAway() ? 1 : 0; });
 
 }  // namespace
 
@@ -59,3 +60,4 @@ bool WebConfirmReplace(const std::string& name) { return JsConfirmReplace(name.c
 void WebReportChosenFile(const std::string& report, bool refused) { JsReportChosenFile(report.c_str(), refused ? 1 : 0); }
 void WebProgramEnded(int exitCode) { JsProgramEnded(exitCode); }
 bool WebRestartAsked() { return JsRestartAsked() != 0; }
+bool WebFolderGivenAway() { return JsFolderGivenAway() != 0; }

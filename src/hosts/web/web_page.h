@@ -41,3 +41,7 @@ void WebReportChosenFile(const std::string& report, bool refused);
 void WebProgramEnded(int exitCode);
 // True once the user asked to start the program again.
 bool WebRestartAsked();
+
+// True once another tab of the site took the data folder over: the program
+// must end at once, between two of its steps, and write nothing more.
+bool WebFolderGivenAway();
