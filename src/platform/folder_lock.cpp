@@ -91,20 +91,30 @@ long HolderFromKernel(int fd) {
     char file[64];
     std::snprintf(file, sizeof file, "%02x:%02x:%lu", major(info.st_dev), minor(info.st_dev),
                   static_cast<unsigned long>(info.st_ino));
-    std::FILE* locks = std::fopen("/proc/locks", "r");
-    if (!locks) return 0;
+    // Read in one go: the kernel makes the list afresh for each read, so
+    // reading it in pieces while other programs lock and unlock could skip
+    // the holder's line.
+    int list = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (list < 0) return 0;
+    std::string text(1 << 20, '\0');
+    ssize_t got = ::read(list, &text[0], text.size());
+    ::close(list);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     long holder = 0;
-    char line[256];
-    while (holder == 0 && std::fgets(line, sizeof line, locks)) {
+    std::size_t at = 0;
+    while (holder == 0 && at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
         char kind[16], mode[16], what[16], id[64];
         long pid = 0;
         // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:123 0 EOF"; a waiter's line has "->" after the number.
-        if (std::sscanf(line, "%*d: %15s %15s %15s %ld %63s", kind, mode, what, &pid, id) == 5 &&
+        if (std::sscanf(line.c_str(), "%*d: %15s %15s %15s %ld %63s", kind, mode, what, &pid, id) == 5 &&
             std::strcmp(kind, "FLOCK") == 0 && std::strcmp(id, file) == 0 && pid != ::getpid()) {
             holder = pid;
         }
     }
-    std::fclose(locks);
     return holder;
 }
 
