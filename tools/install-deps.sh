@@ -9,7 +9,7 @@ packages=(
   xvfb xdotool xauth desktop-file-utils
   clang libclang-rt-14-dev
   libcli11-dev
-  emscripten chromium python3
+  emscripten chromium firefox-esr python3
 )
 # Node.js and npm for the web build and its browser test; a Node.js that is
 # already there (from another source) is kept.

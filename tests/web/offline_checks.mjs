@@ -55,6 +55,9 @@ export async function checkManifest({ page, url, check, cdp }) {
           `the ${size} icon loads: ${drawn.error || `${drawn.width} x ${drawn.height}, a red ball on a transparent square`}`);
   }
   if (cdp) {
+    // Installable once the service worker has taken the page over.
+    await page.waitForFunction(() => navigator.serviceWorker?.controller?.state === 'activated', { timeout: 20000 })
+      .catch(() => {});
     const session = await page.createCDPSession();
     const parsed = await session.send('Page.getAppManifest');
     check(parsed.errors.length === 0 && parsed.url === href,

@@ -1,5 +1,6 @@
 // The program in a real browser: the built site served on 127.0.0.1 and
-// driven through Debian's Chromium, headless. Compares the canvas with the
+// driven through Debian's Chromium or Firefox ESR, headless (Firefox over
+// WebDriver BiDi). Compares the canvas with the
 // golden screens, checks that the data folder outlives a reload, that its
 // backup holds the files byte for byte, that added databases are taken
 // or refused as they should be, and that the page's reports are the
@@ -12,7 +13,8 @@
 // export), which the page's import and export must give byte for byte.
 // FIRST_START_DIR holds the three files a first start writes, WIZARD_DIR the
 // files after a first start and the creation of Lotto Texas (TX54_6.ZBR),
-// both as the headless runner wrote them. Exits 77 when Chromium cannot start.
+// both as the headless runner wrote them. WEB_TEST_BROWSER names the browser
+// (chromium, the default, or firefox). Exits 77 when the browser cannot start.
 // With ZBR_WEB_SHOTS=DIR the phone and tablet layouts are saved there.
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
@@ -33,7 +35,12 @@ if (!siteDir || !goldenDir || !expectedDir || !wizardDir || !importedDir || !lay
   console.error('usage: node web_test.mjs SITE_DIR GOLDEN_DIR FIRST_START_DIR WIZARD_DIR IMPORTED_DIR LAYOUTS_DIR');
   process.exit(2);
 }
+const BROWSER = process.env.WEB_TEST_BROWSER || 'chromium';
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.FIREFOX || '/usr/bin/firefox-esr';
+// Chromium's own protocol gives a few more views into the page: the main
+// thread's busy time, the manifest as it reads it, typing composed text.
+const cdp = BROWSER === 'chromium';
 // The companion, whose reports the page must give word for word.
 const DRAWS = process.env.ZBR_DRAWS_BINARY;
 if (!DRAWS) {
@@ -83,9 +90,15 @@ function serve() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// ---- Chromium ----
+// ---- The browser ----
 
 async function launch(profile) {
+  if (BROWSER === 'firefox') {
+    // Firefox's downloads panel would take the focus from the page, and a
+    // page without it is refused full screen.
+    return puppeteer.launch({ browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profile,
+                              protocolTimeout: 60000, extraPrefsFirefox: { 'browser.download.alwaysOpenPanel': false } });
+  }
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`];
@@ -161,7 +174,7 @@ async function downloadZip(page, folder) {
   const until = Date.now() + 15000;
   while (Date.now() < until) {
     const names = readdirSync(folder);
-    if (names.includes('zanbora-data.zip') && !names.some((name) => name.endsWith('.crdownload'))) {
+    if (names.includes('zanbora-data.zip') && !names.some((name) => /\.(crdownload|part)$/.test(name))) {
       return unzipSync(new Uint8Array(readFileSync(join(folder, 'zanbora-data.zip'))));
     }
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -207,14 +220,15 @@ async function run() {
   try {
     browser = await launch(profile);
   } catch (error) {
-    console.log(`Chromium cannot start here (${error.message.split('\n')[0]}): skipped`);
+    console.log(`${BROWSER} cannot start here (${error.message.split('\n')[0]}): skipped`);
     server.close();
     rmSync(work, { recursive: true, force: true });
     process.exit(77);
   }
 
   try {
-    const page = await browser.newPage();
+    const desktop = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+    const page = await desktop.newPage();
     await page.setViewport({ width: 1024, height: 768 });
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error.message));
@@ -228,8 +242,6 @@ async function run() {
       if (dialogAnswer) await dialog.accept();
       else await dialog.dismiss();
     });
-    const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     // -- First start: splash, title, Enter, main menu --
     await page.goto(url, { waitUntil: 'load' });
     await loadGoldens(page, GOLDENS);
@@ -270,12 +282,15 @@ async function run() {
     }));
     check(desktopExtras.length === 0, `with a mouse and a keyboard the page shows no keys on the screen${desktopExtras.length ? ' (shown: ' + desktopExtras.join(' ') + ')' : ''}`);
 
-    // -- Idle: the waiting menu leaves the processor alone --
-    const before = await page.metrics();
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    const after = await page.metrics();
-    const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
-    check(busy < 0.1, `the waiting menu keeps the page's main thread busy ${(busy * 100).toFixed(1)}% of the time`);
+    // -- Idle: the waiting menu leaves the processor alone (measured where
+    // the browser reports its main thread's busy time) --
+    if (cdp) {
+      const before = await page.metrics();
+      await new Promise((resolve) => setTimeout(resolve, 3000));
+      const after = await page.metrics();
+      const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+      check(busy < 0.1, `the waiting menu keeps the page's main thread busy ${(busy * 100).toFixed(1)}% of the time`);
+    }
 
     // -- Keys the program uses do not scroll the page --
     const scrolled = await page.evaluate(() => {
@@ -320,7 +335,8 @@ async function run() {
     await page.keyboard.up('Alt');
     const full = await page.waitForFunction(() => document.fullscreenElement?.id === 'stage', { timeout: 5000 })
       .then(() => true, () => false);
-    check(full, 'Alt+Enter shows the picture full screen');
+    const fullStatus = await page.$eval('#status', (element) => element.textContent);
+    check(full, `Alt+Enter shows the picture full screen${full ? '' : ` (the page says “${fullStatus}”)`}`);
     await page.keyboard.down('Alt');
     await page.keyboard.press('Enter');
     await page.keyboard.up('Alt');
@@ -570,7 +586,7 @@ async function run() {
     // -- The farewell, and starting again --
     await page.keyboard.press('Escape');
     await new Promise((resolve) => setTimeout(resolve, 1500));
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     const offered = await page.waitForSelector('#ended.shown', { timeout: 20000 }).then(() => true, () => false);
     check(offered, 'after the farewell the page offers to start again');
     if (offered) {
@@ -606,12 +622,16 @@ async function run() {
 
     // -- A phone and a tablet: touch only, the keys on the screen --
     const phoneContext = await browser.createBrowserContext();
-    await checkPhone({ context: phoneContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir, cdp: true,
+    await checkPhone({ context: phoneContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir, cdp,
                       shotsDir: process.env.ZBR_WEB_SHOTS });
     await phoneContext.close();
 
     // -- Installable, and starting with no network --
-    await checkManifest({ page, url, check, cdp: true });
+    // A browser installs a site only outside a private context.
+    const appPage = await browser.newPage();
+    await appPage.goto(url, { waitUntil: 'load' });
+    await checkManifest({ page: appPage, url, check, cdp });
+    await appPage.close();
     const offlineContext = await browser.createBrowserContext();
     await checkOffline({ context: offlineContext, url, site, work, check, loadGoldens, waitForScreen, goldens: GOLDENS,
                          setOffline: (offlinePage, offline) => offlinePage.setOfflineMode(offline) });
@@ -628,7 +648,7 @@ async function run() {
     server.close();
     rmSync(work, { recursive: true, force: true });
   }
-  console.log(`${passes} passed, ${failures} failed`);
+  console.log(`${BROWSER}: ${passes} passed, ${failures} failed`);
   process.exit(failures === 0 ? 0 : 1);
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The program in headless Chromium: builds the site, makes the files a first
-# start writes with the headless runner (what the page's backup must hold,
-# byte for byte), and runs web_test.mjs and two_tabs_test.mjs against the site.
+# The program in headless Chromium and Firefox: builds the site, makes the
+# files a first start writes with the headless runner (what the page's backup
+# must hold, byte for byte), and runs web_test.mjs against the site in each
+# browser, both at once, then two_tabs_test.mjs in Chromium.
 # Usage: web_test.sh PLAY_PROGRAM (tzbr2-draws is taken from its folder)
-# Exits 77 (skipped) only where Chromium cannot start.
+# A browser that is not installed or cannot start is skipped; exits 77
+# (skipped) only where neither can.
 set -u
 play=${1:?usage: web_test.sh PLAY_PROGRAM}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,8 +15,13 @@ for tool in emcmake node npm; do
     exit 1
   fi
 done
-if ! command -v "${CHROMIUM:-/usr/bin/chromium}" >/dev/null; then
-  echo "Chromium is not installed, so the page cannot be shown: skipped"
+chromium=${CHROMIUM:-/usr/bin/chromium}
+firefox=${FIREFOX:-$(command -v firefox-esr || command -v firefox || echo firefox-esr)}
+browsers=()
+if command -v "$chromium" >/dev/null; then browsers+=(chromium); else echo "Chromium is not installed: skipped there"; fi
+if command -v "$firefox" >/dev/null; then browsers+=(firefox); else echo "Firefox is not installed: skipped there"; fi
+if [ ${#browsers[@]} -eq 0 ]; then
+  echo "No browser is installed, so the page cannot be shown: skipped"
   exit 77
 fi
 
@@ -60,10 +67,34 @@ if ! "$draws" --dir "$work/imported" import 'ST45$_5.ZBR' "$layouts/ny-winning-n
 fi
 
 cd "$source_dir" || exit 1
-node tests/web/web_test.mjs "$source_dir/build-web/site" \
-  "$source_dir/tests/golden" "$work/first" "$work/wizard" "$work/imported" "$layouts"
-status=$?
-[ "$status" -eq 0 ] || exit "$status"
+for browser in "${browsers[@]}"; do
+  CHROMIUM=$chromium FIREFOX=$firefox WEB_TEST_BROWSER=$browser node tests/web/web_test.mjs \
+    "$source_dir/build-web/site" "$source_dir/tests/golden" "$work/first" "$work/wizard" "$work/imported" "$layouts" \
+    >"$work/$browser.out" 2>&1 &
+  echo $! >"$work/$browser.pid"
+done
+failed=0
+ran=0
+for browser in "${browsers[@]}"; do
+  wait "$(cat "$work/$browser.pid")"
+  code=$?
+  echo "== $browser =="
+  cat "$work/$browser.out"
+  case $code in
+    0) ran=$((ran + 1)) ;;
+    77) ;;
+    *) failed=1 ;;
+  esac
+done
 # Two tabs of the site on one data folder.
-node tests/web/two_tabs_test.mjs "$source_dir/build-web/site"
-
+if [[ " ${browsers[*]} " == *" chromium "* ]]; then
+  echo "== two tabs =="
+  CHROMIUM=$chromium node tests/web/two_tabs_test.mjs "$source_dir/build-web/site"
+  case $? in
+    0 | 77) ;;
+    *) failed=1 ;;
+  esac
+fi
+[ $failed -eq 0 ] || exit 1
+[ $ran -gt 0 ] || exit 77
+exit 0
