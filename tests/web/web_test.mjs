@@ -15,7 +15,8 @@
 // files after a first start and the creation of Lotto Texas (TX54_6.ZBR),
 // both as the headless runner wrote them. WEB_TEST_BROWSER names the browser
 // (chromium, the default, or firefox). Exits 77 when the browser cannot start.
-// With ZBR_WEB_SHOTS=DIR the phone and tablet layouts are saved there.
+// With ZBR_WEB_SHOTS=DIR the phone and tablet layouts are saved there (from
+// Chromium).
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -623,7 +624,7 @@ async function run() {
     // -- A phone and a tablet: touch only, the keys on the screen --
     const phoneContext = await browser.createBrowserContext();
     await checkPhone({ context: phoneContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir, cdp,
-                      shotsDir: process.env.ZBR_WEB_SHOTS });
+                      shotsDir: BROWSER === 'chromium' ? process.env.ZBR_WEB_SHOTS : undefined });
     await phoneContext.close();
 
     // -- Installable, and starting with no network --
