@@ -58,7 +58,11 @@
     if (!context || width !== picture.width || height !== picture.height) return;
     picture.data.set(rgba);
     context.putImageData(picture, 0, 0);
-    if (firstFrameMs === null) firstFrameMs = performance.now();
+    if (firstFrameMs === null) {
+      firstFrameMs = performance.now();
+      // Only now, so that keeping the site for later does not slow the start.
+      setTimeout(keepForOffline, 0);
+    }
   }
 
   // ---- Keys: the codes the program reads, as the desktop window gives them ----
@@ -827,7 +831,6 @@
     preRun: [() => folderGuard.take(loadData)],
     onRuntimeInitialized: () => {
       running = true;
-      keepForOffline();
       if (storageWorks) say('');
     },
     onAbort: (what) => say('Zanbora stopped: ' + what, true),
