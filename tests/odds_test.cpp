@@ -77,6 +77,38 @@ TEST_F(OddsTest, TheKnownLotteries) {
     }
 }
 
+// The games of today: a second drum multiplies by the ways to choose its
+// balls, a bonus ball changes nothing.
+TEST_F(OddsTest, TheGamesOfToday) {
+    struct Game {
+        const char* name;
+        LotteryShape shape;
+        const char* odds;
+    };
+    const Game games[] = {
+        {"Powerball", OwnDrumShape(5, 69, 1, 26), "292,201,338"},
+        {"Mega Millions", OwnDrumShape(5, 70, 1, 24), "290,472,336"},
+        {"EuroMillions", OwnDrumShape(5, 50, 2, 12), "139,838,160"},
+        {"Cash4Life", OwnDrumShape(5, 60, 1, 4), "21,846,048"},
+        {"Lotto America", OwnDrumShape(5, 52, 1, 10), "25,989,600"},
+        {"UK Lotto", BonusShape(6, 59), "45,057,474"},
+        {"Lotto 6/49", BonusShape(6, 49), "13,983,816"},
+        {"Lotto Max", BonusShape(7, 50), "99,884,400"},
+        {"5/45 with a powerball", ClassicShape(5, 45, true), "54,979,155"},
+        // An own drum of the main range is not the classic powerball, but it
+        // counts the same tickets.
+        {"5/45 with an own drum of 45", OwnDrumShape(5, 45, 1, 45), "54,979,155"},
+        {"7 of 50, nothing else", ClassicShape(7, 50, false), "99,884,400"},
+        {"the largest", OwnDrumShape(5, 99, 2, 99), "346,958,771,544"},
+    };
+    for (const Game& game : games) EXPECT_EQ(ComputeOdds(game.shape), game.odds) << game.name;
+    for (int extra = 2; extra <= 99; ++extra) {
+        ASSERT_EQ(OddsDigits(OwnDrumShape(5, 50, 2, extra)),
+                  std::to_string(PascalChoose(50, 5) * (extra * (extra - 1) / 2))) << "two of " << extra;
+    }
+    EXPECT_TRUE(dir.Names().empty()) << "no scratch file is left behind";
+}
+
 TEST_F(OddsTest, TenDigitsAndMoreStayExact) {
     EXPECT_EQ(ComputeOdds(ClassicShape(10, 60, false)), "75,394,027,566");
     EXPECT_EQ(ComputeOdds(ClassicShape(10, 60, true)), "4,523,641,653,960");

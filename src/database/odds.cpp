@@ -31,6 +31,21 @@ void MultiplyBy(BigNumber& number, std::uint32_t factor) {
     }
 }
 
+BigNumber Product(const BigNumber& a, const BigNumber& b) {
+    BigNumber product(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < b.size() || carry > 0; ++j) {
+            std::uint64_t value = product[i + j] + carry +
+                                  (j < b.size() ? static_cast<std::uint64_t>(a[i]) * b[j] : 0);
+            product[i + j] = static_cast<std::uint32_t>(value % kLimbBase);
+            carry = value / kLimbBase;
+        }
+    }
+    while (product.size() > 1 && product.back() == 0) product.pop_back();
+    return product;
+}
+
 // Only ever called where the division is exact.
 void DivideBy(BigNumber& number, std::uint32_t divisor) {
     std::uint64_t remainder = 0;
@@ -71,9 +86,12 @@ BigNumber Combinations(int highest, int balls) {
 
 std::string OddsDigits(const LotteryShape& shape) {
     BigNumber count = Combinations(shape.highestNumber, shape.mainBalls);
-    if (HasPowerball(shape)) {
-        const int highest = ExtraHighestNumber(shape);
-        MultiplyBy(count, static_cast<std::uint32_t>(highest > 0 ? highest : 0));
+    // A ball the player picks multiplies the tickets by the ways to choose
+    // it (the powerball's range, or the pairs of two balls of an own drum);
+    // a bonus ball is drawn, not picked, so it changes nothing.
+    if (PlayerPicksExtras(shape)) {
+        const BigNumber extras = Combinations(ExtraHighestNumber(shape), shape.extra.count);
+        count = Product(count, extras);
     }
     while (count.size() > 1 && count.back() == 0) count.pop_back();
     return DecimalDigits(count);

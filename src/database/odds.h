@@ -6,8 +6,10 @@
 #include "lottery/lottery_shape.h"
 
 // The number of ways to choose the main balls from 1 to the highest number,
-// times the highest number again with a powerball drawn from the same range, as exact
-// decimal digits with thousands commas ("54,979,155"). The digits go through
+// times the ways to choose the extra balls the player picks (the highest
+// number again for a powerball of the same range, 26 for one ball of a drum
+// of 26, 66 for two of 12; a bonus ball is not picked), as exact decimal
+// digits with thousands commas ("54,979,155"). The digits go through
 // the scratch file TEMP.ZBR, which is gone again afterwards; when the scratch
 // file cannot be used they are the count itself. A lottery with more balls
 // than numbers has no ticket: "0".

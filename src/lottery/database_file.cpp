@@ -4,14 +4,58 @@
 
 #include "database/conversions.h"
 #include "lottery/draw_record.h"
+#include "lottery/shape_line.h"
 
 namespace {
 
 constexpr int kNameLineLimit = 255;
 constexpr const char* kPowerballMarker = "$";
 constexpr int kDefaultBalls = 5, kDefaultHighest = 45;
+constexpr std::size_t kStateLength = 2;
+
+bool IsShapeLine(const std::string& line) {
+    LotteryShape shape;
+    return ParseShapeLine(line, shape);
+}
+
+// A character of a DOS file name for one of the state's: letters in upper
+// case, digits, and "_" for anything else (a blank the wizard lets through).
+char FileNameCharOfState(char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return '_';
+}
+
+// The kind of the extra balls and their highest number in three characters.
+std::string ExtraPartOfFileName(const ExtraBalls& extra) {
+    switch (extra.kind) {
+        case ExtraKind::None: return "___";
+        case ExtraKind::Powerball: return "$__";
+        case ExtraKind::OwnDrum: return (extra.count == 1 ? "E" : "D") + TwoDigitField(extra.highestNumber);
+        case ExtraKind::Bonus: return "B__";
+    }
+    return "___";
+}
+
+// Always 8 characters before the extension, where a classic name has at
+// most 7, and every part at a fixed place and width, so two different shapes
+// (or a newer and a classic shape) never share a name.
+std::string NewerShapeFileName(const std::string& state, const LotteryShape& shape) {
+    std::string name;
+    for (std::size_t i = 0; i < kStateLength; ++i) name += FileNameCharOfState(i < state.size() ? state[i] : '_');
+    name += TwoDigitField(shape.highestNumber);
+    name += ExtraPartOfFileName(shape.extra);
+    name += static_cast<char>('0' + std::clamp(shape.mainBalls, 0, 9));
+    return name + ".ZBR";
+}
 
 }  // namespace
+
+bool HasClassicHeader(const LotteryShape& shape) {
+    const bool classicExtra = shape.extra == ExtraBalls{} ||
+                              shape.extra == ExtraBalls{ExtraKind::Powerball, 1, shape.highestNumber};
+    return classicExtra && shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= kMostMainBalls;
+}
 
 DatabaseHeader DefaultDatabaseHeader() {
     return DatabaseHeader{ClassicShape(kDefaultBalls, kDefaultHighest, true), kDefaultLotteryName,
@@ -33,9 +77,16 @@ DatabaseHeader ReadDatabaseHeader(TextFile& file) {
     std::string firstLine = ReadTextLine(file, kNameLineLimit);
     const bool hasPowerball = IsPowerballMarker(firstLine);
     header.lotteryName = hasPowerball ? ReadTextLine(file, kNameLineLimit) : firstLine;
-    const int balls = ReadIntegerLine(file);
-    const int highest = ReadIntegerLine(file);
-    header.shape = ClassicShape(balls, highest, hasPowerball);
+    int balls = 0;
+    std::string shapeLine;
+    // A file with the marker is of the classic form; only one without it can
+    // describe a newer shape where the ball count would be.
+    if (ReadIntegerOrOtherLine(file, hasPowerball ? nullptr : IsShapeLine, balls, shapeLine)) {
+        const int highest = ReadIntegerLine(file);
+        header.shape = ClassicShape(balls, highest, hasPowerball);
+    } else {
+        ParseShapeLine(shapeLine, header.shape);
+    }
     header.state = ReadTextLine(file, kNameLineLimit);
     header.oddsText = ReadTextLine(file, kNameLineLimit);
     return header;
@@ -55,16 +106,22 @@ std::string ReadLotteryName(const std::string& fileName, int maxChars) {
 
 bool ParseDatabaseLines(const std::vector<std::string>& fileLines, DatabaseContent& content) {
     const std::size_t at = !fileLines.empty() && IsPowerballMarker(fileLines.front()) ? 1 : 0;
-    if (fileLines.size() < at + 3) return false;
-    int balls = 0, highest = 0;
-    if (!IntegerLineValue(fileLines[at + 1], balls) || !IntegerLineValue(fileLines[at + 2], highest)) {
-        return false;
-    }
     // Past the end of a file every line reads as empty, as for a stream.
     auto lineAt = [&](std::size_t i) { return i < fileLines.size() ? fileLines[i] : std::string(); };
-    content.header = DatabaseHeader{ClassicShape(balls, highest, at == 1), fileLines[at], lineAt(at + 3),
-                                    lineAt(at + 4)};
-    content.lines.assign(fileLines.begin() + static_cast<long>(std::min(fileLines.size(), at + 5)),
+    int balls = 0, highest = 0;
+    LotteryShape shape;
+    std::size_t stateAt = 0;
+    if (IntegerLineValue(lineAt(at + 1), balls)) {
+        if (!IntegerLineValue(lineAt(at + 2), highest)) return false;
+        shape = ClassicShape(balls, highest, at == 1);
+        stateAt = at + 3;
+    } else if (at == 0 && ParseShapeLine(lineAt(1), shape)) {
+        stateAt = 2;
+    } else {
+        return false;
+    }
+    content.header = DatabaseHeader{shape, lineAt(at), lineAt(stateAt), lineAt(stateAt + 1)};
+    content.lines.assign(fileLines.begin() + static_cast<long>(std::min(fileLines.size(), stateAt + 2)),
                          fileLines.end());
     return true;
 }
@@ -80,11 +137,15 @@ bool ReadDatabaseContent(TextFile& file, std::size_t lineLength, DatabaseContent
 
 std::string DatabaseFileName(const std::string& state, const LotteryShape& shape,
                              const NumberSpelling& spelled) {
+    if (!HasClassicHeader(shape)) return NewerShapeFileName(state, shape);
     return state + spelled.highestNumber + (HasPowerball(shape) ? "$_" : "_") + spelled.mainBalls +
            ".ZBR";
 }
 
 std::vector<std::string> HeaderLines(const DatabaseHeader& header, const NumberSpelling* spelled) {
+    if (!HasClassicHeader(header.shape)) {
+        return {header.lotteryName, ShapeLine(header.shape), header.state, header.oddsText};
+    }
     std::vector<std::string> lines;
     if (HasPowerball(header.shape)) lines.push_back(kPowerballMarker);
     lines.push_back(header.lotteryName);

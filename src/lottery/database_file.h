@@ -1,5 +1,6 @@
-// The one reader and writer of a database file: the header lines with the
-// powerball marker, then the draw records and the template line last.
+// The one reader and writer of a database file: the header lines, then the
+// draw records and the template line last. A shape the classic wizard can
+// make has the classic header:
 //
 //   (0) "$"           only when the lottery has a powerball
 //   1   lottery name  2 characters at least, so it is never taken for the marker
@@ -8,6 +9,18 @@
 //   4   state
 //   5   odds          digits with thousands commas
 //   6…  draw records, one a line (draw_record.h), then the template line
+//
+// So has any other shape of 4 to 6 main balls with no extra ball or a
+// powerball from the main range, whatever its highest number, as such files
+// always had. Any other shape (an own drum, a bonus ball, 7 main balls) has
+// no marker and one shape line (shape_line.h) in place of the two number
+// lines, on which a classic reader stops:
+//
+//   1   lottery name
+//   2   shape         "5/69+1/26", "6/59+BONUS"
+//   3   state
+//   4   odds
+//   5…  draw records, then the template line
 #pragma once
 
 #include <cstddef>
@@ -32,6 +45,11 @@ constexpr std::size_t kMostLinesAfterOdds = 10001;
 // The drawings that leaves room for.
 constexpr int kMostDrawings = static_cast<int>(kMostLinesAfterOdds) - 1;
 
+// True for a shape whose file has the classic header and name: 4 to 6 main
+// balls, and no extra ball or a powerball from the main range. Every shape
+// the classic wizard makes is one.
+bool HasClassicHeader(const LotteryShape& shape);
+
 // The default database of a first start.
 constexpr const char* kDefaultLotteryName = "Default Lottery";
 constexpr const char* kDefaultState = "ST";
@@ -42,9 +60,10 @@ DatabaseHeader DefaultDatabaseHeader();
 // characters, whatever they are.
 bool IsPowerballMarker(const std::string& firstLine);
 
-// Reads the header lines of an open database file and leaves it at the
-// first line after the odds. A number line that is no number ends the
-// program (run-time error 106).
+// Reads the header lines of an open database file, of either form, and
+// leaves it at the first line after the odds. A number line that is neither
+// a number nor (without the marker) a shape line ends the program (run-time
+// error 106).
 DatabaseHeader ReadDatabaseHeader(TextFile& file);
 
 // The name line from the start of an open file: the first line, or the
@@ -67,9 +86,8 @@ struct DatabaseContent {
 // an oversized file is told apart without being read whole: false then.
 bool ReadDatabaseContent(TextFile& file, std::size_t lineLength, DatabaseContent& content);
 
-// The same from the lines of a whole file, read at once: false when the
-// header's number lines are no numbers, where a stream read would end the
-// program. Every line after the odds is kept, however many.
+// The same from the lines of a whole file, read at once: false where a
+// stream read would end the program. Every line after the odds is kept, however many.
 bool ParseDatabaseLines(const std::vector<std::string>& fileLines, DatabaseContent& content);
 
 // How the two number lines are spelled when they are not plain decimal: the
@@ -79,15 +97,23 @@ struct NumberSpelling {
     std::string highestNumber;
 };
 
-// A database's file name: the state, the highest number, "$_" with a
-// powerball or "_" without, the main balls, ".ZBR", the numbers spelled as
-// given ("ST45$_5.ZBR"). At most 7 characters before the extension, so every
-// name is a DOS 8.3 name.
+// A database's file name. With the classic header: the state, the highest
+// number, "$_" with a powerball or "_" without, the main balls, ".ZBR", the
+// numbers spelled as given ("ST45$_5.ZBR"), at most 7 characters before the
+// extension. For any other shape exactly 8: the state's two characters, the
+// highest number in two digits, the extra balls in three ("E26" one of an
+// own drum up to 26, "D12" two up to 12, "B__" a bonus ball, "$__" a
+// powerball from the main range, "___" none), the main balls
+// ("US69E265.ZBR", "GB59B__6.ZBR"). Either way a DOS 8.3 name, and two
+// different shapes of one state never share a name. A newer shape's numbers
+// are those of a shape without a ShapeProblem.
 std::string DatabaseFileName(const std::string& state, const LotteryShape& shape,
                              const NumberSpelling& spelled);
 
-// The header's lines as the file holds them, the marker first when there is
-// a powerball; the numbers in decimal unless spelled says otherwise.
+// The header's lines as the file holds them: with the classic header the marker
+// first when there is a powerball, the numbers in decimal unless spelled
+// says otherwise; for any other shape the name, the shape line, the state
+// and the odds.
 std::vector<std::string> HeaderLines(const DatabaseHeader& header,
                                      const NumberSpelling* spelled = nullptr);
 

@@ -638,15 +638,24 @@ std::string ReadTextLine(TextFile& file, int maxChars) {
 }
 
 std::int16_t ReadIntegerLine(TextFile& file) {
+    int value = 0;
+    std::string text;
+    ReadIntegerOrOtherLine(file, nullptr, value, text);
+    return static_cast<std::int16_t>(value);
+}
+
+bool ReadIntegerOrOtherLine(TextFile& file, bool (*acceptsOther)(const std::string& line), int& value,
+                            std::string& text) {
     TextFileState& state = ReadableState(file);
     std::string line = ReadWholeLine(state);
     EndIfReadFailed(state);
-    int value = 0;
-    if (!IntegerLineValue(line, value)) {
-        RunError(kErrorInvalidNumber, "not a number on line " + std::to_string(state.linesRead) +
-                                          " of " + ShownName(state.name));
+    if (IntegerLineValue(line, value)) return true;
+    if (acceptsOther != nullptr && acceptsOther(line)) {
+        text = std::move(line);
+        return false;
     }
-    return static_cast<std::int16_t>(value);
+    RunError(kErrorInvalidNumber, "not a number on line " + std::to_string(state.linesRead) + " of " +
+                                      ShownName(state.name));
 }
 
 bool AtEndOfFile(TextFile& file) {

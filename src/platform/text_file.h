@@ -101,6 +101,11 @@ std::string ReadTextLine(TextFile& file, int maxChars = 255);
 std::int16_t ReadIntegerLine(TextFile& file);
 // The value of such a line; false for anything else.
 bool IntegerLineValue(const std::string& line, int& value);
+// Reads an integer line, or a line of another form that acceptsOther takes:
+// true with value for an integer line, false with text for the other form.
+// A line that is neither is run-time error 106, as for ReadIntegerLine.
+bool ReadIntegerOrOtherLine(TextFile& file, bool (*acceptsOther)(const std::string& line), int& value,
+                            std::string& text);
 bool AtEndOfFile(TextFile& file);
 void WriteTextLine(TextFile& file, const std::string& line);
 // Writes the bytes exactly as given, without a line end.
