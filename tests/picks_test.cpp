@@ -306,6 +306,9 @@ TEST(PickLabelsFill, ResultsBecomeLabelsAndTheRestKeepTheirOwnNumbers) {
     EXPECT_EQ(labels.powerballLabels[3], "3");
 }
 
+// The one extra ball of a classic draw, 0 when there is none.
+int PowerballOf(const RandomDraw& draw) { return draw.extraBalls.empty() ? 0 : draw.extraBalls.front(); }
+
 TEST(RandomDraw, MainBallsAlwaysDifferAndStayInTheRange) {
     struct Range {
         int balls, highest;
@@ -321,10 +324,10 @@ TEST(RandomDraw, MainBallsAlwaysDifferAndStayInTheRange) {
                 ASSERT_GE(ball, 1);
                 ASSERT_LE(ball, range.highest);
             }
-            ASSERT_GE(draw.powerball, 1);
-            ASSERT_LE(draw.powerball, range.highest);
+            ASSERT_GE(PowerballOf(draw), 1);
+            ASSERT_LE(PowerballOf(draw), range.highest);
             powerballMatchedAMainBall |= std::count(draw.mainBalls.begin(), draw.mainBalls.end(),
-                                                    draw.powerball) > 0;
+                                                    PowerballOf(draw)) > 0;
         }
         // Drawn apart from the main balls, the powerball often equals one
         // of them when half the range is drawn.
@@ -336,7 +339,7 @@ TEST(RandomDraw, MainBallsAlwaysDifferAndStayInTheRange) {
 
 TEST(RandomDraw, NoPowerballWithoutOneAndNoEndlessLoopWhenTheRangeIsTooSmall) {
     SeedRandom(7);
-    EXPECT_EQ(DrawRandomNumbers(ClassicShape(5, 45, false)).powerball, 0);
+    EXPECT_EQ(PowerballOf(DrawRandomNumbers(ClassicShape(5, 45, false))), 0);
     RandomDraw tooFew = DrawRandomNumbers(ClassicShape(6, 3, false));
     EXPECT_EQ(tooFew.mainBalls.size(), 3u);
     EXPECT_TRUE(AllDifferent(tooFew.mainBalls));
@@ -349,10 +352,10 @@ TEST(RandomDraw, TheSameSeedGivesTheSameDraw) {
     SeedRandom(43200000);
     RandomDraw second = DrawRandomNumbers(ClassicShape(6, 49, true));
     EXPECT_EQ(first.mainBalls, second.mainBalls);
-    EXPECT_EQ(first.powerball, second.powerball);
+    EXPECT_EQ(PowerballOf(first), PowerballOf(second));
     SeedRandom(43200001);
     RandomDraw other = DrawRandomNumbers(ClassicShape(6, 49, true));
-    EXPECT_TRUE(other.mainBalls != first.mainBalls || other.powerball != first.powerball);
+    EXPECT_TRUE(other.mainBalls != first.mainBalls || PowerballOf(other) != PowerballOf(first));
 }
 
 double ChiSquare(const std::vector<int>& observed, double expected) {
@@ -373,7 +376,7 @@ TEST(RandomDraw, EveryNumberTurnsUpAboutEquallyOften) {
     for (int i = 0; i < kDraws; ++i) {
         RandomDraw draw = DrawRandomNumbers(ClassicShape(kBalls, kHighest, true));
         for (int ball : draw.mainBalls) ++mains[ball - 1];
-        ++powerballs[draw.powerball - 1];
+        ++powerballs[PowerballOf(draw) - 1];
     }
     EXPECT_LT(ChiSquare(mains, double(kDraws) * kBalls / kHighest), kThreshold);
     EXPECT_LT(ChiSquare(powerballs, double(kDraws) / kHighest), kThreshold);

@@ -77,7 +77,8 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
             Score(result.methods[1], top.mainNumbers, FirstOr(top.powerballNumbers, 1), drawings[i],
                   ballCount);
             RandomDraw quick = DrawRandomNumbers(header.shape);
-            Score(result.methods[2], quick.mainBalls, quick.powerball, drawings[i], ballCount);
+            Score(result.methods[2], quick.mainBalls, FirstOr(quick.extraBalls, 0), drawings[i],
+                  ballCount);
         } else {
             ++result.skipped;
         }

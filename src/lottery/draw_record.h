@@ -17,6 +17,9 @@ constexpr int kMonthColumn = 1, kDayColumn = 2, kYearColumn = 3, kFirstBallColum
 // The longest line the classic shapes write: a date, six main balls and a
 // powerball. The editor keeps this much of every line.
 constexpr int kLongestClassicLine = kDateLength + kFieldWidth * (kMostMainBalls + 1);
+// The longest line any shape writes: seven main balls and a bonus ball, or
+// five and two of an own drum.
+constexpr int kLongestDrawLine = kDateLength + kFieldWidth * kMostNumbersPerDraw;
 
 // The two characters of a grid column (fewer at the end of the line, none
 // beyond it).

@@ -143,11 +143,32 @@ std::vector<int> TakePicks(const std::vector<int>& candidates,
 
 int CountedRange(int highestNumber) { return std::clamp(highestNumber, 0, kTableSize); }
 
+// The extra balls the player picks, ranked by count: a powerball over
+// powerballRange (the most-frequent count ranks every number, the pair
+// analysis the main range), balls of an own drum over that drum alone, so
+// no number outside it is ever offered. Without picked extras the table is
+// left in number order.
+std::vector<int> RankedExtras(const LotteryShape& shape, const NumberCounts& counts, int powerballRange) {
+    TallyTable extras = NumberedTallies();
+    if (HasPowerball(shape)) {
+        extras = TalliesOf(counts);
+        BubbleRank(extras.data(), powerballRange);
+    } else if (shape.extra.kind == ExtraKind::OwnDrum) {
+        extras = TalliesOf(counts);
+        BubbleRank(extras.data(), CountedRange(ExtraHighestNumber(shape)));
+    }
+    return NumbersOf(extras);
+}
+
 }  // namespace
+
+std::size_t MostFrequentLineLength(const LotteryShape& shape) {
+    return std::max(kMostFrequentLineLength, RecordLength(shape));
+}
 
 void CountFrequencies(const DatabaseHeader& header, const std::string& line, FrequencyCounts& counts) {
     ForEachNumberOfLine(
-        header.shape, line, kMostFrequentLineLength,
+        header.shape, line, MostFrequentLineLength(header.shape),
         [&](int value) {
             if (HasCounter(value)) CountOnce(counts.mains[value]);
         },
@@ -158,13 +179,8 @@ void CountFrequencies(const DatabaseHeader& header, const std::string& line, Fre
 
 PickResult RankFrequencies(const DatabaseHeader& header, const FrequencyCounts& counts) {
     TallyTable mains = TalliesOf(counts.mains);
-    TallyTable powerballs = NumberedTallies();
     BubbleRank(mains.data(), kTableSize);
-    if (HasPowerball(header.shape)) {
-        powerballs = TalliesOf(counts.powerballs);
-        BubbleRank(powerballs.data(), kTableSize);
-    }
-    return PickResult{NumbersOf(mains), NumbersOf(powerballs)};
+    return PickResult{NumbersOf(mains), RankedExtras(header.shape, counts.powerballs, kTableSize)};
 }
 
 PickResult RankMostFrequent(const DatabaseHeader& header, const std::vector<std::string>& lines) {
@@ -190,15 +206,10 @@ void CountPairs(const DatabaseHeader& header, const std::string& line, PairCount
 
 PickResult RankPairs(const DatabaseHeader& header, const PairCounts& counts) {
     int highest = CountedRange(header.shape.highestNumber);
-    TallyTable powerballs = NumberedTallies();
-    if (HasPowerball(header.shape)) {
-        powerballs = TalliesOf(counts.powerballs);
-        BubbleRank(powerballs.data(), highest);
-    }
     std::vector<Strength> ranked = RankedStrengths(counts, highest);
     std::size_t wanted = static_cast<std::size_t>(std::clamp<int>(header.shape.mainBalls, 0, kTableSize));
     return PickResult{TakePicks(CandidateList(ranked, highest), ranked, wanted),
-                      NumbersOf(powerballs)};
+                      RankedExtras(header.shape, counts.powerballs, highest)};
 }
 
 PickResult RankTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lottery/database_file.h"
+#include "lottery/draw_record.h"
 #include "picks/pick_labels.h"
 
 // The tables hold one counter for every number a draw line can store, 1 to
@@ -22,13 +23,20 @@ constexpr int kHighestCountedNumber = kLargestStorableNumber;
 // reads whole lines of up to 255.
 constexpr std::size_t kMostFrequentLineLength = 20;
 constexpr std::size_t kTopPicksLineLength = 255;
+// A shape with a longer draw line (seven main balls and a bonus ball, say)
+// is read to its whole length, so its last fields stay the extra balls. The
+// file is read to the longest such line, and each line counted to its
+// shape's.
+constexpr std::size_t kMostFrequentReadLength = kLongestDrawLine;
+std::size_t MostFrequentLineLength(const LotteryShape& shape);
 
 struct PickResult {
     // The main labels in order: entry 0 is the first ball shown. The most
     // frequent count gives its whole ranking of 1 to 99, the top picks just
     // the picks.
     std::vector<int> mainNumbers;
-    // The powerball labels in order; entry 0 is the powerball shown.
+    // The powerball labels in order: entry 0 is the powerball shown, entries
+    // 0 and 1 the two balls of an own drum that draws two.
     std::vector<int> powerballNumbers;
 };
 

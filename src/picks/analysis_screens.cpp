@@ -23,7 +23,7 @@ struct Analysis {
     Ranking rank;
 };
 
-constexpr Analysis kMostFrequent{"Most Frequently Drawn Numbers", kMostFrequentLineLength,
+constexpr Analysis kMostFrequent{"Most Frequently Drawn Numbers", kMostFrequentReadLength,
                                  RankMostFrequent};
 constexpr Analysis kTopPicks{"The ZBR Top Picks", kTopPicksLineLength, RankTopPicks};
 

@@ -28,8 +28,6 @@ const BallRow* BallRowFor(int ballsShown) {
     return nullptr;
 }
 
-int BallsShown(int mainBalls, bool hasPowerball) { return mainBalls + (hasPowerball ? 1 : 0); }
-
 void DrawResultBox(const std::string& lotteryName, const std::string& oddsText) {
     DrawOnBothPages(DrawBoxOnActivePage);
     UseTriplexFont(4);
@@ -37,10 +35,11 @@ void DrawResultBox(const std::string& lotteryName, const std::string& oddsText) 
     SlideInFromRight("1 : " + oddsText, kOddsRow, kSlideStep);
 }
 
-void DrawBallRow(const std::vector<std::string>& mainLabels, const std::string* powerballLabel) {
-    int count = static_cast<int>(mainLabels.size());
-    const BallRow* row = BallRowFor(BallsShown(count, powerballLabel != nullptr));
+void DrawBallRow(const std::vector<std::string>& mainLabels, const std::vector<std::string>& extraLabels) {
+    const int mains = static_cast<int>(mainLabels.size());
+    const int extras = static_cast<int>(extraLabels.size());
+    const BallRow* row = BallRowFor(mains + extras);
     if (row == nullptr) return;
-    for (int k = 0; k < count; ++k) DrawBall(row->x[k], kBallRowY, mainLabels[k]);
-    if (powerballLabel != nullptr) DrawPowerball(row->x[count], kBallRowY, *powerballLabel);
+    for (int k = 0; k < mains; ++k) DrawBall(row->x[k], kBallRowY, mainLabels[k]);
+    for (int k = 0; k < extras; ++k) DrawPowerball(row->x[mains + k], kBallRowY, extraLabels[k]);
 }

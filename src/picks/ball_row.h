@@ -11,7 +11,7 @@ constexpr int kFewestBallsShown = 4;
 constexpr int kMostBallsShown = 7;
 
 // The x of each ball's centre, by the number of balls shown (main balls plus
-// one for a powerball); unused places are 0.
+// the extra balls the player picks); unused places are 0.
 struct BallRow {
     int ballsShown;
     std::array<int, kMostBallsShown> x;
@@ -26,14 +26,11 @@ constexpr BallRow BallPositions[] = {
 // The row for this many balls, or nullptr when no row holds that many.
 const BallRow* BallRowFor(int ballsShown);
 
-// Main balls plus one for a powerball.
-int BallsShown(int mainBalls, bool hasPowerball);
-
 // The box (30, 75)-(605, 170) with the lottery name sliding in from the left
 // and "1 : " and the odds from the right. Leaves page 1 active.
 void DrawResultBox(const std::string& lotteryName, const std::string& oddsText);
 
-// Plain balls labelled with the main labels, left to right, and the
-// powerball label on a powerball in the last place. The caller has checked
-// that a row exists for the total.
-void DrawBallRow(const std::vector<std::string>& mainLabels, const std::string* powerballLabel);
+// Plain balls labelled with the main labels, left to right, then the extra
+// labels on powerballs in the last places. The caller has checked that a row
+// exists for the total.
+void DrawBallRow(const std::vector<std::string>& mainLabels, const std::vector<std::string>& extraLabels);

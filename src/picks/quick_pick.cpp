@@ -43,8 +43,7 @@ void DrawOnce(const DatabaseHeader& header, const ImageBuffer& emptyBand) {
     // the moment of the key press alone.
     Randomize();
     RandomDraw draw = DrawRandomNumbers(header.shape);
-    std::string powerball = IntToText(draw.powerball);
-    DrawBallRow(LabelsOf(draw.mainBalls), HasPowerball(header.shape) ? &powerball : nullptr);
+    DrawBallRow(LabelsOf(draw.mainBalls), LabelsOf(draw.extraBalls));
 }
 
 // Enter draws again and Esc leaves; every other character is ignored.

@@ -6,13 +6,15 @@
 #include "lottery/lottery_shape.h"
 
 struct RandomDraw {
-    std::vector<int> mainBalls;  // in the order drawn, all different
-    int powerball = 0;           // 0 when the lottery has none
+    std::vector<int> mainBalls;   // in the order drawn, all different
+    std::vector<int> extraBalls;  // the extra balls the player picks; none for a bonus ball
 };
 
 // Draws from the generator as it is seeded: each main ball uniformly from 1
 // to the highest number, drawn again while it equals an earlier one; then
-// the powerball from its range, independently of the main balls. Callers
-// make sure that the highest number is at least the main balls, so distinct
-// balls exist.
+// the extra balls the player picks. A powerball comes from the main range,
+// independently of the main balls; balls of an own drum come from that drum,
+// the second drawn again while it equals the first. A bonus ball is not
+// picked, so none is drawn. A drum with fewer numbers than balls gives no
+// more balls than it holds rather than loop for ever.
 RandomDraw DrawRandomNumbers(const LotteryShape& shape);

@@ -11,7 +11,10 @@ void ShowPicks(const LotteryShape& shape, const std::string& lotteryName,
     DrawResultBox(lotteryName, oddsText);
     std::vector<std::string> mains;
     for (int k = 1; k <= shape.mainBalls && k <= kPickLabelCount; ++k) mains.push_back(labels.mainLabels[k]);
-    DrawBallRow(mains, HasPowerball(shape) ? &labels.powerballLabels[1] : nullptr);
+    std::vector<std::string> extras;
+    const int picked = PlayerPicksExtras(shape) ? ExtraBallCount(shape) : 0;
+    for (int k = 1; k <= picked && k <= kPickLabelCount; ++k) extras.push_back(labels.powerballLabels[k]);
+    DrawBallRow(mains, extras);
     PressAnyKeyPrompt();
     WaitKeyBlinking();
 }

@@ -6,9 +6,10 @@
 #include "lottery/lottery_shape.h"
 #include "picks/pick_labels.h"
 
-// Draws the result box and the balls with the labels (main labels 1 to
-// the shape's main balls, then powerball label 1 when there is a powerball) over the
-// frame and title that the analysis drew, and returns after a key press.
+// Draws the result box and the balls with the labels (main labels 1 to the
+// shape's main balls, then powerball labels 1 and on for the extra balls the
+// player picks) over the frame and title that the analysis drew, and
+// returns after a key press.
 // The caller has checked that a row of balls exists for the total.
 void ShowPicks(const LotteryShape& shape, const std::string& lotteryName,
                const std::string& oddsText, const PickLabels& labels);
