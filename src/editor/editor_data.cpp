@@ -15,14 +15,46 @@ int LastMainBallColumn(const DatabaseHeader& header) {
     return kFirstBallColumn + header.shape.mainBalls - 1;
 }
 
-// A main ball may not repeat another main ball of its line; the powerball is
-// drawn apart and is not compared.
-bool RepeatsMainBall(const EditorData& data, int value) {
+// True when a ball column other than the cursor's, from first to last,
+// converts to value on the current line. A field that still holds "__"
+// converts to 0 and so never collides.
+bool RepeatsColumn(const EditorData& data, int value, int first, int last) {
     const std::string& line = Slot(data, CurrentLine(data));
-    for (int column = kFirstBallColumn; column <= LastMainBallColumn(data.header); ++column) {
+    for (int column = first; column <= last; ++column) {
         if (column != data.cursorColumn && FieldValue(line, column) == value) return true;
     }
     return false;
+}
+
+// A main ball may not repeat another main ball of its line, nor a bonus
+// ball, which comes out of the same drum after them. A powerball is drawn
+// apart and is not compared.
+bool MainBallFits(const EditorData& data, int value) {
+    const LotteryShape& shape = data.header.shape;
+    if (value < 1 || value > shape.highestNumber) return false;
+    const int lastCompared = shape.extra.kind == ExtraKind::Bonus ? GridColumns(data.header)
+                                                                  : LastMainBallColumn(data.header);
+    return !RepeatsColumn(data, value, kFirstBallColumn, lastCompared);
+}
+
+// Each extra column is checked against its own drum: a powerball from the
+// main range, free to equal a main ball; balls of an own drum from that
+// drum, two of them different; a bonus ball from the main drum, different
+// from every main ball.
+bool ExtraBallFits(const EditorData& data, int value) {
+    const LotteryShape& shape = data.header.shape;
+    if (value < 1 || value > ExtraHighestNumber(shape)) return false;
+    const int firstExtra = LastMainBallColumn(data.header) + 1;
+    switch (shape.extra.kind) {
+        case ExtraKind::OwnDrum:
+            return !RepeatsColumn(data, value, firstExtra, GridColumns(data.header));
+        case ExtraKind::Bonus:
+            return !RepeatsColumn(data, value, kFirstBallColumn, LastMainBallColumn(data.header));
+        case ExtraKind::Powerball:
+        case ExtraKind::None:
+            break;
+    }
+    return true;
 }
 
 bool ValueFitsColumn(const EditorData& data, const std::string& text) {
@@ -35,11 +67,18 @@ bool ValueFitsColumn(const EditorData& data, const std::string& text) {
     // characters long, or the fields behind it would shift.
     if (column == kYearColumn) return !text.empty();
     if (column < kFirstBallColumn || column > GridColumns(data.header)) return false;
-    if (column > LastMainBallColumn(data.header)) {
-        return value >= 1 && value <= ExtraHighestNumber(data.header.shape);
-    }
-    if (value < 1 || value > data.header.shape.highestNumber) return false;
-    return !RepeatsMainBall(data, value);
+    if (column > LastMainBallColumn(data.header)) return ExtraBallFits(data, value);
+    return MainBallFits(data, value);
+}
+
+// The grid has a layout for 4 to 6 main balls with no extra ball or a
+// powerball, as the classic wizard makes them, and for up to 7 main balls
+// with the balls of an own drum or a bonus ball, up to 8 ball columns in all.
+bool GridFits(const LotteryShape& shape) {
+    const bool newerKind = shape.extra.kind == ExtraKind::OwnDrum || shape.extra.kind == ExtraKind::Bonus;
+    const int mostMain = newerKind ? kMostMainBallsOfAnyShape : kMostMainBalls;
+    return shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= mostMain &&
+           NumbersPerDraw(shape) <= kMostNumbersPerDraw;
 }
 
 // Writes the header and the lines that keep decides on, by safe replace. A
@@ -105,6 +144,10 @@ int CurrentLine(const EditorData& data) {
 
 int BallColumns(const DatabaseHeader& header) { return NumbersPerDraw(header.shape); }
 
+std::size_t EditorLineLength(const LotteryShape& shape) {
+    return std::max(static_cast<std::size_t>(kEditorLineLength), RecordLength(shape));
+}
+
 int GridColumns(const DatabaseHeader& header) {
     return BallColumns(header) + kYearColumn;
 }
@@ -116,18 +159,22 @@ LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
     // A file that exists but refuses to open is not edited either.
     if (!OpenForReading(file, fileName)) return LoadOutcome::CannotOpen;
     DatabaseContent content;
-    const bool fits = ReadDatabaseContent(file, kEditorLineLength, content);
+    const bool fits = ReadDatabaseContent(file, kLongestDrawLine, content);
     CloseTextFile(file);
     data.header = content.header;
     const LotteryShape& shape = data.header.shape;
-    if (shape.mainBalls < kFewestMainBalls || shape.mainBalls > kMostMainBalls) {
-        return LoadOutcome::BadBallCount;
-    }
+    if (!GridFits(shape)) return LoadOutcome::BadBallCount;
     if (shape.highestNumber < shape.mainBalls) return LoadOutcome::BadHighestNumber;
     // The whole file is rewritten after every value, so a file that does not
     // fit the table is not edited at all rather than cut short.
     if (!fits) return LoadOutcome::TooManyLines;
     data.lines = std::move(content.lines);
+    // A slot keeps as much of a line as its shape's longest draw line, and
+    // never less than the classic 20 characters.
+    const std::size_t lineLength = EditorLineLength(shape);
+    for (std::string& line : data.lines) {
+        if (line.size() > lineLength) line.resize(lineLength);
+    }
     if (data.lines.empty()) data.lines.push_back(TemplateLine(shape));
     data.lineCount = static_cast<std::int32_t>(data.lines.size());
     while (data.lines.size() < static_cast<std::size_t>(kGridRows)) {
@@ -152,7 +199,7 @@ StoreOutcome StoreCellValue(EditorData& data, const std::string& text) {
     }
     std::string field = text.size() == 1 ? "0" + text : text;
     PutField(Slot(data, line), data.cursorColumn, field, TemplateLine(data.header.shape),
-             kEditorLineLength);
+             EditorLineLength(data.header.shape));
     return WriteAllLines(data) ? StoreOutcome::Saved : StoreOutcome::NotSaved;
 }
 

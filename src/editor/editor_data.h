@@ -6,6 +6,7 @@
 // so the editor screen and the command-line companion share it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 // template line included.
 constexpr int kEditorSlots = static_cast<int>(kMostLinesAfterOdds);
 // A slot keeps the first 20 characters of a line: six main balls and a
-// powerball after the date.
+// powerball after the date. A shape with a longer draw line (seven main
+// balls and a bonus ball) keeps the whole of it.
 constexpr int kEditorLineLength = kLongestClassicLine;
+std::size_t EditorLineLength(const LotteryShape& shape);
 // The grid always shows this many rows.
 constexpr int kGridRows = 8;
 
@@ -48,7 +51,7 @@ int GridColumns(const DatabaseHeader& header);
 enum class LoadOutcome {
     Loaded,
     CannotOpen,        // the file is missing or cannot be read
-    BadBallCount,      // the grid has no layout for this many balls (kFewestMainBalls to kMostMainBalls)
+    BadBallCount,      // the grid has no layout for these balls (4 to 6, or up to 7 with an own drum or a bonus ball)
     BadHighestNumber,  // fewer numbers than balls: no line could ever be completed
     TooManyLines,      // more lines than the table holds
 };

@@ -1,27 +1,32 @@
 #include "editor/editor_layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int kBoxLeft = 17, kBoxRight = 16, kBoxAbove = 9, kBoxBelow = 15;
 
-}  // namespace
-
 // A ball count outside the table never reaches the grid (the load refuses
 // it); clamping keeps the lookup inside the table all the same.
-int MonthX(const DatabaseHeader& header) {
-    int index = std::clamp(BallColumns(header) - kFewestMainBalls, 0, 3);
-    return MonthColumnX[index];
+const GridColumnLayout& LayoutOf(const DatabaseHeader& header) {
+    constexpr int kLayouts = static_cast<int>(std::size(GridColumnLayouts));
+    const int index = std::clamp(BallColumns(header) - GridColumnLayouts[0].ballColumns, 0, kLayouts - 1);
+    return GridColumnLayouts[index];
 }
 
+}  // namespace
+
+int MonthX(const DatabaseHeader& header) { return LayoutOf(header).monthX; }
+
 int ColumnCentreX(const DatabaseHeader& header, int column) {
-    int x0 = MonthX(header);
+    const GridColumnLayout& layout = LayoutOf(header);
+    const int x0 = layout.monthX;
     switch (column) {
         case 1: return x0;
         case 2: return x0 + kDayOffset;
         case 3: return x0 + kYearOffset;
-        default: return x0 + kFirstBallOffset + kBallSpacing * (column - 4);
+        default: return x0 + layout.firstBallOffset + layout.ballSpacing * (column - kFirstBallColumn);
     }
 }
 

@@ -5,10 +5,19 @@
 #include "editor/editor_data.h"
 #include "platform/graph.h"
 
-// The month column's x for 4, 5, 6 and 7 ball columns: the grid moves left
-// as it grows, so the widest still fits its box.
-constexpr int MonthColumnX[] = {100, 85, 70, 55};
-constexpr int kDayOffset = 40, kYearOffset = 80, kFirstBallOffset = 130, kBallSpacing = 32;
+// The columns by the number of ball columns: the month's x, and the first
+// ball's offset from it and the ball columns' spacing. The grid moves left
+// as it grows; for 8 ball columns the balls close up a little, still far
+// enough apart that the cursor box of one column never touches its
+// neighbour's digits, so the widest grid still fits its box.
+struct GridColumnLayout {
+    int ballColumns;
+    int monthX, firstBallOffset, ballSpacing;
+};
+constexpr GridColumnLayout GridColumnLayouts[] = {
+    {4, 100, 130, 32}, {5, 85, 130, 32}, {6, 70, 130, 32}, {7, 55, 130, 32}, {8, 52, 118, 30},
+};
+constexpr int kDayOffset = 40, kYearOffset = 80;
 // The ":" after the month and after the day.
 constexpr int kFirstColonOffset = 20, kSecondColonOffset = 60;
 constexpr int kRowSpacing = 25, kRowBase = 60;
@@ -17,7 +26,8 @@ constexpr int kCurrentLineX = 510, kCurrentLineY = 88;
 constexpr int kLineCountX = 510, kLineCountY = 143;
 constexpr int kStateBallX = 505, kStateBallY = 230;
 
-constexpr int kCellColour = White, kPowerballColour = LightRed, kColonColour = LightGray;
+constexpr int kCellColour = White, kPowerballColour = LightRed, kBonusColour = LightCyan;
+constexpr int kColonColour = LightGray;
 constexpr int kCursorColour = LightMagenta, kSideNumberColour = Yellow;
 // The grid and the two upper side boxes are solid blue: a text is removed by
 // drawing it again in blue.

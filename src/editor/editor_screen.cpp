@@ -40,8 +40,12 @@ struct EditorScreen {
     bool firstDrawing = true;  // nothing is drawn over until the box has been drawn once
 };
 
+// The extra balls stand in the last columns: the balls the player picks in
+// the powerball's red, a bonus ball in its own colour.
 int FieldColour(const DatabaseHeader& header, int column) {
-    return HasPowerball(header.shape) && column == GridColumns(header) ? kPowerballColour : kCellColour;
+    const int firstExtra = GridColumns(header) - ExtraBallCount(header.shape) + 1;
+    if (column < firstExtra || column < kFirstBallColumn) return kCellColour;
+    return header.shape.extra.kind == ExtraKind::Bonus ? kBonusColour : kPowerballColour;
 }
 
 void DrawNumber(int x, int y, int value, int colour) {
@@ -143,7 +147,7 @@ void DrawEditorScreen(const EditorData& data) {
     SetColor(White);
     DropInText("Editing : " + data.header.lotteryName, kTitleRow, kTitleStep, false);
     EditorKeyHints();
-    if (HasPowerball(data.header.shape)) {
+    if (PlayerPicksExtras(data.header.shape)) {
         DrawPowerball(kStateBallX, kStateBallY, data.header.state);
     } else {
         DrawBall(kStateBallX, kStateBallY, data.header.state);
@@ -221,7 +225,8 @@ void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
         case LoadOutcome::BadBallCount:
             lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls a game.",
                      "The editor takes " + IntToText(kFewestMainBalls) + " to " +
-                         IntToText(kMostMainBalls) + " balls a game."};
+                         IntToText(kMostMainBalls) + " balls a game,",
+                     "or " + IntToText(kMostMainBallsOfAnyShape) + " with an own drum or a bonus ball."};
             break;
         case LoadOutcome::BadHighestNumber:
             lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls from " +
