@@ -21,12 +21,15 @@
 
 namespace {
 
-// One question of the wizard: whether it opens a fresh screen, the lines that
-// ask it, the field its answer is typed in, which answers it takes and where
-// an answer goes. In the texts "{name}" stands for the lottery name, "{file}"
-// for the database's file name and "{lowest}" for the lowest allowed highest
-// number, filled in when the question is asked.
+// One question of the wizard: whether it is asked for the answers so far,
+// whether it opens a fresh screen, the lines that ask it, the field its
+// answer is typed in, which answers it takes and where an answer goes. In
+// the texts "{name}" stands for the lottery name, "{file}" for the
+// database's file name, "{lowest}" for the lowest allowed highest number,
+// "{extraLowest}" for that of an own drum and "{mostExtras}" for the most
+// balls an own drum may draw, filled in when the question is asked.
 struct WizardQuestion {
+    bool (*asked)(const LotteryAnswers& answers);
     bool opensScreen;
     std::vector<SlidingLine> prompt;
     EntryField field;
@@ -34,25 +37,59 @@ struct WizardQuestion {
     void (*store)(const std::string& typed, LotteryAnswers& answers);
 };
 
+bool Always(const LotteryAnswers&) { return true; }
+bool YesOrNo(const std::string& typed, const LotteryAnswers&) { return typed == "Y" || typed == "N"; }
+
+// The classic questions ask for 4 to 6 balls, a powerball from the main
+// range and a highest number up to 60, as they always did. Only a "Y" to the
+// powerball question leads on to the questions of the newer games: whether
+// the powerball comes from the main drum (the classic answer), else whether
+// it is a bonus ball the player does not pick, else it is drawn from a drum
+// of its own.
+bool AskedSameDrum(const LotteryAnswers& answers) { return answers.hasPowerball; }
+bool AskedBonus(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::OwnDrum; }
+bool ClassicKind(const LotteryAnswers& answers) {
+    return answers.extraKind == ExtraKind::None || answers.extraKind == ExtraKind::Powerball;
+}
+bool NewerKind(const LotteryAnswers& answers) { return !ClassicKind(answers); }
+bool IsBonus(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::Bonus; }
+bool IsOwnDrum(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::OwnDrum; }
+
 const std::vector<WizardQuestion>& Questions() {
     static const std::vector<WizardQuestion> questions = {
-        {true,
+        {Always, true,
          {{90, SlideFrom::Left, kQuestionFont, "What is the lottery name? (15 char: max)"}},
          NameField,
          [](const std::string& typed, const LotteryAnswers&) { return LotteryNameAccepted(typed); },
          [](const std::string& typed, LotteryAnswers& answers) { answers.lotteryName = typed; }},
-        {false,
+        {Always, false,
          {{190, SlideFrom::Right, kQuestionFont, "How many balls are drawn during each game? (4-6)"},
           {210, SlideFrom::Left, kNoteFont, "(if {name} has a powerball DO NOT include it here)"}},
          BallsField,
          [](const std::string& typed, const LotteryAnswers&) { return BallsAccepted(typed); },
          [](const std::string& typed, LotteryAnswers& answers) { answers.ballsText = typed; }},
-        {true,
+        {Always, true,
          {{90, SlideFrom::Left, kQuestionFont, "Does {name} have a powerball? (Y/N)"}},
-         PowerballField,
-         [](const std::string& typed, const LotteryAnswers&) { return typed == "Y" || typed == "N"; },
-         [](const std::string& typed, LotteryAnswers& answers) { answers.hasPowerball = typed == "Y"; }},
-        {false,
+         PowerballField, YesOrNo,
+         [](const std::string& typed, LotteryAnswers& answers) {
+             answers.hasPowerball = typed == "Y";
+             answers.extraKind = answers.hasPowerball ? ExtraKind::Powerball : ExtraKind::None;
+         }},
+        {AskedSameDrum, true,
+         {{90, SlideFrom::Left, kQuestionFont, "Is the powerball of {name} drawn from"},
+          {110, SlideFrom::Right, kQuestionFont, "the same numbers as its other balls? (Y/N)"}},
+         SameDrumField, YesOrNo,
+         [](const std::string& typed, LotteryAnswers& answers) {
+             answers.extraKind = typed == "Y" ? ExtraKind::Powerball : ExtraKind::OwnDrum;
+         }},
+        {AskedBonus, false,
+         {{185, SlideFrom::Right, kQuestionFont, "Is it a bonus ball, drawn after the other balls,"},
+          {205, SlideFrom::Left, kQuestionFont, "that the player does not pick? (Y/N)"}},
+         BonusField, YesOrNo,
+         [](const std::string& typed, LotteryAnswers& answers) {
+             answers.extraKind = typed == "Y" ? ExtraKind::Bonus : ExtraKind::OwnDrum;
+         }},
+        {ClassicKind, false,
          {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
           {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}},
          HighestField,
@@ -60,7 +97,37 @@ const std::vector<WizardQuestion>& Questions() {
              return HighestAccepted(typed, answers.ballsText);
          },
          [](const std::string& typed, LotteryAnswers& answers) { answers.highestText = typed; }},
-        {true,
+        {IsBonus, true,
+         {{90, SlideFrom::Left, kQuestionFont, "How many balls are drawn before"},
+          {110, SlideFrom::Right, kQuestionFont, "the bonus ball of {name}? (4-7)"}},
+         ExtraCountField,
+         [](const std::string& typed, const LotteryAnswers&) { return BallsBeforeBonusAccepted(typed); },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.ballsText = typed; }},
+        {IsOwnDrum, true,
+         {{90, SlideFrom::Left, kQuestionFont, "How many balls are drawn from"},
+          {110, SlideFrom::Right, kQuestionFont, "the own drum of {name}? (1-{mostExtras})"}},
+         ExtraCountField,
+         [](const std::string& typed, const LotteryAnswers& answers) {
+             return ExtraCountAccepted(typed, MostOwnDrumBalls(answers.ballsText));
+         },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.extraCountText = typed; }},
+        {NewerKind, false,
+         {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
+          {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-99)"}},
+         HighestField,
+         [](const std::string& typed, const LotteryAnswers& answers) {
+             return NewerHighestAccepted(typed, answers.ballsText);
+         },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.highestText = typed; }},
+        {IsOwnDrum, true,
+         {{90, SlideFrom::Left, kQuestionFont, "What is the highest number"},
+          {110, SlideFrom::Right, kQuestionFont, "in the own drum of {name}? ({extraLowest}-99)"}},
+         ExtraHighestField,
+         [](const std::string& typed, const LotteryAnswers& answers) {
+             return ExtraHighestAccepted(typed, answers.extraCountText);
+         },
+         [](const std::string& typed, LotteryAnswers& answers) { answers.extraHighestText = typed; }},
+        {Always, true,
          {{90, SlideFrom::Left, kQuestionFont, "What is the state abbreviation for the"},
           {110, SlideFrom::Right, kQuestionFont, "state that {name} plays in? (ie. TX)"}},
          StateField,
@@ -78,14 +145,18 @@ const std::vector<SlidingLine> MakeCurrentScreenLines = {
 
 // What the placeholders of the prompts stand for.
 struct PromptValues {
-    std::string name, file, lowest;
+    std::string name, file, lowest, extraLowest, mostExtras;
 };
 
 // The placeholders are replaced in one pass, so a lottery name that happens
 // to hold "{file}" is shown as typed.
 std::string Filled(const std::string& pattern, const PromptValues& values) {
     const std::pair<const char*, const std::string*> keys[] = {
-        {"{name}", &values.name}, {"{file}", &values.file}, {"{lowest}", &values.lowest}};
+        {"{name}", &values.name},
+        {"{file}", &values.file},
+        {"{lowest}", &values.lowest},
+        {"{extraLowest}", &values.extraLowest},
+        {"{mostExtras}", &values.mostExtras}};
     std::string filled;
     std::size_t at = 0;
     while (at < pattern.size()) {
@@ -109,12 +180,15 @@ void SlideInPrompt(std::vector<SlidingLine> lines, const PromptValues& values) {
 }
 
 PromptValues ValuesOf(const LotteryAnswers& answers) {
-    return PromptValues{answers.lotteryName, "", IntToText(2 * TextToInt(answers.ballsText))};
+    return PromptValues{answers.lotteryName, "", IntToText(2 * TextToInt(answers.ballsText)),
+                        IntToText(2 * TextToInt(answers.extraCountText)),
+                        IntToText(MostOwnDrumBalls(answers.ballsText))};
 }
 
 // Asks every question in turn; false when the user pressed Esc at one.
 bool AskQuestions(LotteryAnswers& answers) {
     for (const WizardQuestion& question : Questions()) {
+        if (!question.asked(answers)) continue;
         if (question.opensScreen) OpenWizardScreen();
         SlideInPrompt(question.prompt, ValuesOf(answers));
         std::string typed;
@@ -133,7 +207,7 @@ bool ConfirmOverwrite(const std::string& fileName) {
 
 bool ConfirmMakeCurrent(const std::string& lotteryName) {
     OpenWizardScreen();
-    SlideInPrompt(MakeCurrentScreenLines, PromptValues{lotteryName, "", ""});
+    SlideInPrompt(MakeCurrentScreenLines, PromptValues{lotteryName, "", "", "", ""});
     return AskYesNo(MakeCurrentBox) == YesNo::Yes;
 }
 

@@ -1,5 +1,7 @@
 #include "database/new_database.h"
 
+#include <algorithm>
+
 #include "database/conversions.h"
 #include "database/data_files.h"
 #include "lottery/draw_record.h"
@@ -29,14 +31,46 @@ bool HighestAccepted(const std::string& highest, const std::string& balls) {
 
 bool StateAccepted(const std::string& state) { return state.size() == kStateLength; }
 
+bool BallsBeforeBonusAccepted(const std::string& balls) {
+    const int count = TextToInt(balls);
+    return count >= kFewestMainBalls && count <= kMostBallsBeforeBonus;
+}
+
+bool ExtraCountAccepted(const std::string& count, int mostExtras) {
+    const int value = TextToInt(count);
+    return value >= 1 && value <= mostExtras;
+}
+
+bool NewerHighestAccepted(const std::string& highest, const std::string& balls) {
+    const int value = TextToInt(highest);
+    return value >= 2 * TextToInt(balls) && value <= kLargestStorableNumber;
+}
+
+bool ExtraHighestAccepted(const std::string& highest, const std::string& count) {
+    const int value = TextToInt(highest);
+    return value >= 2 * TextToInt(count) && value <= kLargestStorableNumber;
+}
+
+int MostOwnDrumBalls(const std::string& balls) {
+    return std::clamp(kMostPickedBalls - TextToInt(balls), 1, kMostOwnDrumBalls);
+}
+
 std::string DatabaseFileName(const LotteryAnswers& answers) {
     return DatabaseFileName(answers.state, ShapeOf(answers),
                             NumberSpelling{answers.ballsText, answers.highestText});
 }
 
 LotteryShape ShapeOf(const LotteryAnswers& answers) {
-    return ClassicShape(TextToInt(answers.ballsText), TextToInt(answers.highestText),
-                        answers.hasPowerball);
+    const int balls = TextToInt(answers.ballsText), highest = TextToInt(answers.highestText);
+    switch (answers.extraKind) {
+        case ExtraKind::OwnDrum:
+            return OwnDrumShape(balls, highest, TextToInt(answers.extraCountText),
+                                TextToInt(answers.extraHighestText));
+        case ExtraKind::Bonus: return BonusShape(balls, highest);
+        case ExtraKind::None:
+        case ExtraKind::Powerball: break;
+    }
+    return ClassicShape(balls, highest, answers.hasPowerball);
 }
 
 CreateOutcome CreateNewDatabase(const LotteryAnswers& answers, const std::string& oddsText) {

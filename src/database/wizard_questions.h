@@ -13,6 +13,14 @@ constexpr EntryField BallsField = AnswerField(320, 250, 50, 30, 1, Yellow, Digit
 constexpr EntryField PowerballField = AnswerField(320, 135, 50, 30, 1, Yellow, Letters);
 constexpr EntryField HighestField = AnswerField(320, 250, 60, 30, 2, Yellow, Digits);
 constexpr EntryField StateField = AnswerField(320, 155, 60, 30, 2, Yellow, Letters);
+// The questions about the extra balls, after a "Y" to the powerball
+// question: a yes/no or a count under a prompt of two lines at the top of a
+// screen, a yes/no under the prompt in the lower half, and a highest number
+// at the top.
+constexpr EntryField SameDrumField = AnswerField(320, 155, 50, 30, 1, Yellow, Letters);
+constexpr EntryField BonusField = AnswerField(320, 250, 50, 30, 1, Yellow, Letters);
+constexpr EntryField ExtraCountField = AnswerField(320, 155, 50, 30, 1, Yellow, Digits);
+constexpr EntryField ExtraHighestField = AnswerField(320, 155, 60, 30, 2, Yellow, Digits);
 constexpr AnswerBox ReviewBox{320, 265, 40, 25};
 constexpr AnswerBox MakeCurrentBox{320, 230, 40, 25};
 

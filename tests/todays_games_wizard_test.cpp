@@ -1,0 +1,177 @@
+// The create wizard reaching the games people play today: their questions
+// come only after a "Y" to the powerball question, the highest number goes
+// up to 99 only for the newer shapes, and the file is the one the lottery
+// module writes for the shape.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lottery/database_file.h"
+#include "lottery/draw_record.h"
+#include "program_run.h"
+#include "temp_dir.h"
+#include "todays_games.h"
+
+namespace {
+
+const std::string kOpenWizard = "Space Down Down Down Enter ";
+const std::string kLeave = " Esc Space";
+
+std::string Typed(const std::string& answer) { return "\"" + answer + "\" Enter "; }
+
+std::string TypedAll(const std::vector<std::string>& answers) {
+    std::string script;
+    for (const std::string& answer : answers) script += Typed(answer);
+    return script;
+}
+
+void SetUpDefault(const TempDir& dir) {
+    dir.Write("ZBRDATA.ZBR", "ST45$_5.ZBR\r\n");
+    dir.Write("ST45$_5.ZBR",
+              DosLines({"$", "Default Lottery", "5", "45", "ST", "54,979,155", "MMDDYY____________"}));
+    dir.Write("CONTROL.ZBR", "ST45$_5.ZBR\r\n");
+}
+
+// The questions after the name and the balls, for each game, and its odds.
+struct GameAnswers {
+    const char* game;
+    std::vector<std::string> answers;  // from the powerball question to the state
+    const char* odds;
+};
+
+const GameAnswers kGameAnswers[] = {
+    // Powerball: not the same numbers, no bonus ball, 1 ball of an own drum.
+    {"Powerball", {"Y", "N", "N", "1", "69", "26", "US"}, "292,201,338"},
+    {"Mega Millions", {"Y", "N", "N", "1", "70", "24", "US"}, "290,472,336"},
+    {"EuroMillions", {"Y", "N", "N", "2", "50", "12", "EU"}, "139,838,160"},
+    {"Cash4Life", {"Y", "N", "N", "1", "60", "4", "US"}, "21,846,048"},
+    {"Lotto America", {"Y", "N", "N", "1", "52", "10", "US"}, "25,989,600"},
+    // A bonus ball: the main balls are asked again, up to 7.
+    {"UK Lotto", {"Y", "N", "Y", "6", "59", "UK"}, "45,057,474"},
+    {"Lotto 6/49", {"Y", "N", "Y", "6", "49", "CA"}, "13,983,816"},
+    {"Lotto Max", {"Y", "N", "Y", "7", "50", "CA"}, "99,884,400"},
+};
+
+const TodaysGame& Game(const std::string& name) {
+    for (const TodaysGame& game : TodaysGames()) {
+        if (game.name == name) return game;
+    }
+    static const TodaysGame none{"none", LotteryShape{}};
+    ADD_FAILURE() << "no game " << name;
+    return none;
+}
+
+TEST(TodaysGamesWizard, ReachesEveryGameAndWritesWhatTheLotteryModuleWrites) {
+    for (const GameAnswers& c : kGameAnswers) {
+        SCOPED_TRACE(c.game);
+        const TodaysGame& game = Game(c.game);
+        const std::string balls = game.shape.mainBalls == 7 ? "6" : std::to_string(game.shape.mainBalls);
+        TempDir dir;
+        SetUpDefault(dir);
+        ScriptRun run = RunProgram(dir.path(), kOpenWizard + Typed(c.game) + Typed(balls) + TypedAll(c.answers) +
+                                                   Typed("Y") + Typed("N") + kLeave);
+        ASSERT_EQ(run.exitCode, 0) << run.error;
+        ASSERT_FALSE(run.scriptEndedWaiting);
+
+        DatabaseHeader header;
+        header.shape = game.shape;
+        header.lotteryName = c.game;
+        header.state = c.answers.back();
+        header.oddsText = c.odds;
+        const NumberSpelling spelled{std::to_string(game.shape.mainBalls),
+                                     std::to_string(game.shape.highestNumber)};
+        const std::string fileName = DatabaseFileName(header.state, header.shape, spelled);
+        std::vector<std::string> lines = HeaderLines(header);
+        lines.push_back(TemplateLine(header.shape));
+        EXPECT_EQ(dir.Read(fileName), DosLines(lines)) << fileName;
+        EXPECT_EQ(dir.Names().size(), 4u) << "one new file";
+        const std::string catalogue = dir.Read("CONTROL.ZBR");
+        EXPECT_NE(catalogue.find(fileName + "\r\n"), std::string::npos) << catalogue;
+    }
+}
+
+// The texts of the questions that only the newer shapes ask.
+const char* const kNewerPrompts[] = {
+    "Is the powerball of {name} drawn from", "Is it a bonus ball, drawn after the other balls,",
+    "How many balls are drawn before", "How many balls are drawn from", "in {name}? (10-99)",
+    "What is the highest number"};
+
+bool DrewNewerPrompt(const ScriptRun& run, const std::string& name) {
+    for (std::string prompt : kNewerPrompts) {
+        const std::size_t at = prompt.find("{name}");
+        if (at != std::string::npos) prompt.replace(at, 6, name);
+        if (!TextsNamed(run, prompt).empty()) return true;
+    }
+    return false;
+}
+
+TEST(TodaysGamesWizard, OnlyAYesToThePowerballLeadsToTheNewQuestions) {
+    TempDir none;
+    SetUpDefault(none);
+    ScriptRun run = RunProgram(none.path(), kOpenWizard + TypedAll({"Plain", "5", "N", "40", "TX", "Y", "N"}) + kLeave);
+    EXPECT_TRUE(none.Exists("TX40_5.ZBR"));
+    EXPECT_FALSE(DrewNewerPrompt(run, "Plain"));
+    EXPECT_FALSE(TextsNamed(run, "in Plain? (10-60)").empty());
+
+    // The same numbers: the classic powerball, its highest number up to 60.
+    TempDir same;
+    SetUpDefault(same);
+    run = RunProgram(same.path(),
+                     kOpenWizard + TypedAll({"Power", "5", "Y", "Y", "61", "45", "TX", "Y", "N"}) + kLeave);
+    EXPECT_EQ(same.Read("TX45$_5.ZBR"),
+              DosLines({"$", "Power", "5", "45", "TX", "54,979,155", "MMDDYY____________"}));
+    EXPECT_FALSE(TextsNamed(run, "Is the powerball of Power drawn from").empty());
+    EXPECT_FALSE(TextsNamed(run, "in Power? (10-60)").empty());
+    EXPECT_TRUE(TextsNamed(run, "Is it a bonus ball, drawn after the other balls,").empty());
+    EXPECT_TRUE(TextsNamed(run, "in Power? (10-99)").empty());
+}
+
+struct RefusalCase {
+    const char* what;
+    std::vector<std::string> answers;  // the name and the balls first
+    LotteryShape shape;                // what is written in the end
+};
+
+TEST(TodaysGamesWizard, TheNewQuestionsTakeOnlyWhatTheShapeAllows) {
+    const RefusalCase cases[] = {
+        {"an own drum of 1 or 2 balls: 0 and 3 are refused",
+         {"Drum", "5", "Y", "N", "N", "0", "3", "2", "50", "12", "EU"}, OwnDrumShape(5, 50, 2, 12)},
+        {"beside 6 main balls an own drum draws 1 ball",
+         {"Drum", "6", "Y", "N", "N", "2", "1", "49", "10", "US"}, OwnDrumShape(6, 49, 1, 10)},
+        {"the highest number up to 99 for a newer shape; below twice the balls refused",
+         {"Drum", "5", "Y", "N", "N", "1", "9", "99", "1", "2", "US"}, OwnDrumShape(5, 99, 1, 2)},
+        {"two balls of an own drum need at least 4 numbers",
+         {"Drum", "4", "Y", "N", "N", "2", "30", "3", "4", "US"}, OwnDrumShape(4, 30, 2, 4)},
+        {"4 to 7 balls before a bonus ball: 3 and 8 are refused",
+         {"Bonus", "5", "Y", "N", "Y", "3", "8", "7", "13", "14", "UK"}, BonusShape(7, 14)},
+        {"yes/no questions take Y or N only",
+         {"Bonus", "6", "Y", "Q", "n", "X", "y", "6", "59", "UK"}, BonusShape(6, 59)},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        SetUpDefault(dir);
+        ScriptRun run = RunProgram(dir.path(), kOpenWizard + TypedAll(c.answers) + TypedAll({"Y", "N"}) + kLeave);
+        ASSERT_EQ(run.exitCode, 0) << run.error;
+        ASSERT_FALSE(run.scriptEndedWaiting);
+        const NumberSpelling spelled{std::to_string(c.shape.mainBalls), std::to_string(c.shape.highestNumber)};
+        const std::string fileName = DatabaseFileName(c.answers.back(), c.shape, spelled);
+        EXPECT_TRUE(dir.Exists(fileName)) << fileName;
+    }
+}
+
+TEST(TodaysGamesWizard, EscAtANewQuestionWritesNothing) {
+    for (const std::string& keys : {std::string("\"Y\" Enter Esc"), std::string("\"N\" Enter Esc"),
+                                    std::string("\"N\" Enter \"N\" Enter Esc"),
+                                    std::string("\"N\" Enter \"N\" Enter \"1\" Enter \"69\" Enter Esc")}) {
+        TempDir dir;
+        SetUpDefault(dir);
+        const std::vector<std::string> before = dir.Names();
+        ScriptRun run = RunProgram(dir.path(), kOpenWizard + TypedAll({"Lotto", "5", "Y"}) + keys + kLeave);
+        EXPECT_FALSE(run.scriptEndedWaiting) << keys;
+        EXPECT_EQ(dir.Names(), before) << keys;
+    }
+}
+
+}  // namespace
