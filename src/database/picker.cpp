@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/catalogue_lines.h"
+#include "database/database_summary.h"
 #include "lottery/database_file.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
@@ -64,6 +65,7 @@ constexpr const PickerLayout& G = PickerGeometry;
 struct PickerEntry {
     std::string fileName;     // as the catalogue lists it
     std::string lotteryName;  // cut to what a cell shows
+    std::string extras;       // the balls of an own drum or a bonus ball, as the game calls them
 };
 
 // What the picker holds while it is on screen.
@@ -81,7 +83,8 @@ struct PickerScreen {
 std::vector<PickerEntry> LoadPickerTable() {
     std::vector<PickerEntry> entries;
     for (const std::string& fileName : ReadCatalogue()) {
-        entries.push_back({fileName, ReadLotteryName(fileName, kShownTextLimit)});
+        const DatabaseSummary summary = ReadDatabaseSummary(fileName, kShownTextLimit);
+        entries.push_back({fileName, summary.lotteryName, ListedExtras(summary)});
     }
     return entries;
 }
@@ -128,7 +131,10 @@ void DrawEntry(const PickerEntry& entry, int column, int row, int colour) {
     UseTriplexFont(2);
     DrawEntryText(entry.lotteryName, x, y, colour);
     UseSmallFont(5);
-    DrawEntryText(entry.fileName.substr(0, kShownTextLimit), x, y + G.fileNameDrop, colour);
+    // The file name of a newer shape does not say what its extra balls are,
+    // so they are named beside it.
+    const std::string extras = entry.extras.empty() ? "" : " + " + entry.extras;
+    DrawEntryText(entry.fileName.substr(0, kShownTextLimit) + extras, x, y + G.fileNameDrop, colour);
 }
 
 void DrawViewEntries(const PickerScreen& screen, int first) {

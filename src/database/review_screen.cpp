@@ -1,5 +1,6 @@
 #include "database/review_screen.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -44,15 +45,40 @@ struct FadingText {
     int x, y, slot;
 };
 
+constexpr int kExtraRow = 2;
+
+// The row of the extra balls names them as the game does: whether there is
+// a powerball, as always, for the classic answers; a powerball or 2 extra
+// balls of an own drum with that drum's numbers; a bonus ball.
+std::string ExtraLabel(const LotteryAnswers& answers) {
+    const LotteryShape shape = ShapeOf(answers);
+    switch (answers.extraKind) {
+        case ExtraKind::OwnDrum: {
+            std::string name = ExtraBallsName(shape);
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            return name + ", own drum";
+        }
+        case ExtraKind::Bonus: return "Is there a bonus ball";
+        case ExtraKind::None:
+        case ExtraKind::Powerball: break;
+    }
+    return ReviewLabels[kExtraRow];
+}
+
+std::string ExtraAnswer(const LotteryAnswers& answers) {
+    if (answers.extraKind == ExtraKind::OwnDrum) return "1-" + answers.extraHighestText;
+    return answers.hasPowerball ? "Yes" : "No";
+}
+
 // The fifteen texts in the order they fade in: the labels from the bottom
 // up, the answers from the top down, the arrows from the bottom up.
 std::vector<FadingText> ReviewTexts(const LotteryAnswers& answers) {
-    const std::string shown[] = {answers.lotteryName, answers.ballsText,
-                                 answers.hasPowerball ? "Yes" : "No", answers.highestText,
-                                 answers.state};
+    const std::string shown[] = {answers.lotteryName, answers.ballsText, ExtraAnswer(answers),
+                                 answers.highestText, answers.state};
     std::vector<FadingText> texts;
     for (int row = 4; row >= 0; --row) {
-        texts.push_back({ReviewLabels[row], kLabelX, ReviewRows[row], kFirstLabelSlot + row});
+        const std::string label = row == kExtraRow ? ExtraLabel(answers) : ReviewLabels[row];
+        texts.push_back({label, kLabelX, ReviewRows[row], kFirstLabelSlot + row});
     }
     for (int row = 0; row < 5; ++row) {
         texts.push_back({shown[row], kAnswerX, ReviewRows[row], kFirstAnswerSlot + row});

@@ -14,21 +14,21 @@ constexpr int kTitleRow = 35, kTitleStep = 5;
 // Where each topic's text comes to rest: 35 pixels apart from row 80.
 constexpr int HelpItemRow(int topic) { return 80 + 35 * (topic - 1); }
 
-std::function<void()> PageOf(int topic) {
-    return [topic] { ShowHelpPage(topic); };
+std::function<void()> PageOf(int topic, const LotteryShape& shape) {
+    return [topic, shape] { ShowHelpPage(topic, shape); };
 }
 
 // The topics in menu order, each opening its page. They arrive from every
 // side in turn, the outer ones first.
-Menu HelpTopicMenu() {
+Menu HelpTopicMenu(const LotteryShape& shape) {
     Menu menu;
     menu.items = {
-        {"Random Drawing (Quick Pick)", HelpItemRow(1), Entrance::Drop, 1, PageOf(1)},
-        {"Draw Based On Current Database", HelpItemRow(2), Entrance::SlideFromLeft, 3, PageOf(2)},
-        {"Change Current Database File", HelpItemRow(3), Entrance::Drop, 5, PageOf(3)},
-        {"Create A Lottery Database File", HelpItemRow(4), Entrance::Rise, 6, PageOf(4)},
-        {"Edit A Lottery Database File", HelpItemRow(5), Entrance::SlideFromRight, 4, PageOf(5)},
-        {"Delete A Lottery Database File", HelpItemRow(6), Entrance::Rise, 2, PageOf(6)},
+        {"Random Drawing (Quick Pick)", HelpItemRow(1), Entrance::Drop, 1, PageOf(1, shape)},
+        {"Draw Based On Current Database", HelpItemRow(2), Entrance::SlideFromLeft, 3, PageOf(2, shape)},
+        {"Change Current Database File", HelpItemRow(3), Entrance::Drop, 5, PageOf(3, shape)},
+        {"Create A Lottery Database File", HelpItemRow(4), Entrance::Rise, 6, PageOf(4, shape)},
+        {"Edit A Lottery Database File", HelpItemRow(5), Entrance::SlideFromRight, 4, PageOf(5, shape)},
+        {"Delete A Lottery Database File", HelpItemRow(6), Entrance::Rise, 2, PageOf(6, shape)},
     };
     menu.highlightColour = LightBlue;
     menu.clearsBeforeAction = true;
@@ -47,7 +47,9 @@ void DrawHelpMenu(const Menu& menu) {
 }  // namespace
 
 // The highlight starts on the first topic every time.
-void HelpMenu() {
-    const Menu menu = HelpTopicMenu();
+void HelpMenu() { HelpMenu(LotteryShape{}); }
+
+void HelpMenu(const LotteryShape& currentShape) {
+    const Menu menu = HelpTopicMenu(currentShape);
     RunMenu(menu, [&] { DrawHelpMenu(menu); });
 }

@@ -2,5 +2,9 @@
 // for each.
 #pragma once
 
-// Runs the help menu and the pages chosen from it until Esc in the menu.
+#include "lottery/lottery_shape.h"
+
+// Runs the help menu and the pages chosen from it until Esc in the menu. The
+// pages name the extra balls as the current database's game does.
 void HelpMenu();
+void HelpMenu(const LotteryShape& currentShape);

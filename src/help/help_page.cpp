@@ -37,8 +37,10 @@ int HelpSlotRow(const HelpScreen& screen, int slot) {
 
 // The slides read no keys, so a key typed while they run waits in the
 // buffer for the blinking wait at the end of the screen.
-void ShowHelpPage(int topic) {
-    const HelpPage& page = HelpPageOf(topic);
+void ShowHelpPage(int topic) { ShowHelpPage(topic, LotteryShape{}); }
+
+void ShowHelpPage(int topic, const LotteryShape& shape) {
+    const HelpPage page = HelpPageFor(topic, shape);
     for (int k = 0; k < page.screenCount; ++k) {
         OpenScreen(WideDotFill, page.title);
         SlideInLines(page, page.screens[k]);

@@ -2,6 +2,8 @@
 // one, and the procedure that shows a page.
 #pragma once
 
+#include "lottery/lottery_shape.h"
+
 constexpr int kHelpTopicCount = 6;
 constexpr int kHelpLastSlot = 26;
 constexpr int kHelpLineSpacing = 12;
@@ -24,9 +26,14 @@ struct HelpPage {
 
 // The page of a topic, 1 to 6 in help-menu order.
 const HelpPage& HelpPageOf(int topic);
+// The same page with the lines about the extra balls naming them as the
+// current game does (a powerball of its own drum, 2 extra balls, a bonus
+// ball); for every other game the page as it stands.
+HelpPage HelpPageFor(int topic, const LotteryShape& shape);
 
 int HelpSlotRow(const HelpScreen& screen, int slot);
 
 // Shows each screen of the topic's page and waits for a key after each.
 // Ends with page 0 active and visible.
 void ShowHelpPage(int topic);
+void ShowHelpPage(int topic, const LotteryShape& shape);

@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "database/change_database.h"
+#include "database/database_summary.h"
 #include "database/create_wizard.h"
 #include "database/data_files.h"
 #include "database/delete_database.h"
@@ -35,7 +36,7 @@ Menu MainMenu() {
     };
     menu.highlightColour = LightMagenta;
     menu.keys = "?/";
-    menu.keyAction = [] { HelpMenu(); };
+    menu.keyAction = [] { HelpMenu(ReadDatabaseSummary(Current().currentFileName, 0).shape); };
     menu.clearsBeforeAction = true;
     return menu;
 }
