@@ -17,18 +17,24 @@ using Counts = std::array<long, kNumbers + 1>;  // index 1 to 99
 
 bool Counted(int value) { return value >= 1 && value <= kNumbers; }
 
-// The two-character fields after the date, up to the powerball field.
-std::vector<int> MainFieldsOf(const std::string& line, bool hasPowerball) {
+// The two-character fields after the date, up to the extra balls' fields.
+std::vector<int> MainFieldsOf(const std::string& line, const LotteryShape& shape) {
     std::vector<int> fields;
-    long end = static_cast<long>(line.size()) - (hasPowerball ? 2 : 0);
+    long end = static_cast<long>(line.size()) - 2 * ExtraBallCount(shape);
     for (long start = 6; start + 2 <= end; start += 2) {
         fields.push_back(TextToInt(line.substr(static_cast<std::size_t>(start), 2)));
     }
     return fields;
 }
 
-int PowerballOf(const std::string& line) {
-    return line.size() < 2 ? 0 : TextToInt(line.substr(line.size() - 2));
+// The extra balls' fields at the end of the line.
+std::vector<int> ExtrasOf(const std::string& line, const LotteryShape& shape) {
+    std::vector<int> extras;
+    for (long at = static_cast<long>(line.size()) - 2 * ExtraBallCount(shape); at + 2 <= static_cast<long>(line.size());
+         at += 2) {
+        if (at >= 0) extras.push_back(TextToInt(line.substr(static_cast<std::size_t>(at), 2)));
+    }
+    return extras;
 }
 
 void RequirePermutation(const std::vector<int>& numbers, const std::string& what) {
@@ -49,6 +55,23 @@ void RequireRankedBy(const std::vector<int>& numbers, const Counts& counts,
     }
 }
 
+// The extra balls the player picks are ranked by their counts: a powerball
+// over the whole list, an own drum's balls within that drum, the rest left
+// in number order; without picked extras the list stays in number order.
+void RequireExtrasRanked(const DatabaseHeader& header, const std::vector<int>& numbers, const Counts& counts,
+                         int powerballRange) {
+    const LotteryShape& shape = header.shape;
+    int ranked = 0;
+    if (HasPowerball(shape)) ranked = powerballRange;
+    if (shape.extra.kind == ExtraKind::OwnDrum) ranked = std::clamp(ExtraHighestNumber(shape), 0, kNumbers);
+    if (ranked > 0) {
+        RequireRankedBy(std::vector<int>(numbers.begin(), numbers.begin() + ranked), counts, "extra ranking");
+    }
+    for (int i = ranked; i < kNumbers; ++i) {
+        Require(numbers[static_cast<std::size_t>(i)] == i + 1, "extra balls ranked beyond their drum");
+    }
+}
+
 int CountedRange(const DatabaseHeader& header) {
     return std::clamp<int>(header.shape.highestNumber, 0, kNumbers);
 }
@@ -63,7 +86,7 @@ ModelPairCounts ModelCountPairs(const DatabaseHeader& header, const std::vector<
     for (const std::string& whole : lines) {
         if (!whole.empty() && whole[0] == 'M') continue;
         std::string line = whole.substr(0, kTopPicksLineLength);
-        std::vector<int> fields = MainFieldsOf(line, HasPowerball(header.shape));
+        std::vector<int> fields = MainFieldsOf(line, header.shape);
         for (std::size_t j = 0; j < fields.size(); ++j) {
             for (std::size_t k = 0; k < fields.size(); ++k) {
                 if (j != k && Counted(fields[j]) && Counted(fields[k])) {
@@ -71,7 +94,9 @@ ModelPairCounts ModelCountPairs(const DatabaseHeader& header, const std::vector<
                 }
             }
         }
-        if (HasPowerball(header.shape) && Counted(PowerballOf(line))) ++counts.powerballs[PowerballOf(line)];
+        for (int value : ExtrasOf(line, header.shape)) {
+            if (Counted(value)) ++counts.powerballs[value];
+        }
     }
     return counts;
 }
@@ -103,23 +128,19 @@ void CheckStrongestPair(const std::vector<int>& picks, const ModelPairCounts& co
 void CheckMostFrequent(const DatabaseHeader& header, const std::vector<std::string>& lines) {
     Counts mains{}, powerballs{};
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        std::string line = lines[i].substr(0, kMostFrequentLineLength);
-        for (int value : MainFieldsOf(line, HasPowerball(header.shape))) {
+        std::string line = lines[i].substr(0, MostFrequentLineLength(header.shape));
+        for (int value : MainFieldsOf(line, header.shape)) {
             if (Counted(value)) ++mains[value];
         }
-        if (HasPowerball(header.shape) && Counted(PowerballOf(line))) ++powerballs[PowerballOf(line)];
+        for (int value : ExtrasOf(line, header.shape)) {
+            if (Counted(value)) ++powerballs[value];
+        }
     }
     PickResult result = RankMostFrequent(header, lines);
     RequirePermutation(result.mainNumbers, "main ranking");
     RequireRankedBy(result.mainNumbers, mains, "main ranking");
     RequirePermutation(result.powerballNumbers, "powerball ranking");
-    if (HasPowerball(header.shape)) {
-        RequireRankedBy(result.powerballNumbers, powerballs, "powerball ranking");
-    } else {
-        for (int i = 0; i < kNumbers; ++i) {
-            Require(result.powerballNumbers[i] == i + 1, "powerballs ranked without a powerball");
-        }
-    }
+    RequireExtrasRanked(header, result.powerballNumbers, powerballs, kNumbers);
 }
 
 void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>& lines) {
@@ -139,7 +160,9 @@ void CheckTopPicks(const DatabaseHeader& header, const std::vector<std::string>&
     if (range < 1 || wanted == 0) return;
     ModelPairCounts counts = ModelCountPairs(header, lines);
     CheckStrongestPair(picks, counts, range);
-    int powerball = HasPowerball(header.shape) ? Strongest(counts.powerballs, range) : 1;
+    int extraRange = HasPowerball(header.shape) ? range : 0;
+    if (header.shape.extra.kind == ExtraKind::OwnDrum) extraRange = std::clamp(ExtraHighestNumber(header.shape), 0, kNumbers);
+    int powerball = extraRange > 0 ? Strongest(counts.powerballs, extraRange) : 1;
     Require(result.powerballNumbers[0] == powerball,
             "powerball pick " + std::to_string(result.powerballNumbers[0]) + ", expected " +
                 std::to_string(powerball));
