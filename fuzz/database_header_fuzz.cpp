@@ -1,6 +1,7 @@
-// A fuzzed database file read the two ways the program reads a header: by
-// ReadDatabaseHeader, and by LoadCurrentLottery when the settings file names
-// it. Both must agree with the model of the header lines.
+// A fuzzed database file read the ways the program reads a header: by
+// ReadDatabaseHeader, from the lines of the whole file (as an upload is
+// read), and by LoadCurrentLottery when the settings file names it. All
+// must agree with the model of the header lines, of either form.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,13 +14,25 @@
 
 namespace {
 
-void CheckHeaderRead(const DatabaseHeader& got, const ModelHeader& expected) {
+void CheckShapeRead(const DatabaseHeader& got, const ModelHeader& expected) {
     Require(HasPowerball(got.shape) == expected.hasPowerball, "powerball marker misread");
+    Require(got.shape.mainBalls == expected.ballCount, "ball count misread");
+    Require(got.shape.highestNumber == expected.highestNumber, "highest number misread");
+    Require(ExtraBallCount(got.shape) == expected.extraCount, "extra balls misread");
+    Require(ExtraHighestNumber(got.shape) == expected.extraHighest, "the extra balls' highest number misread");
+    Require(PlayerPicksExtras(got.shape) ==
+                (expected.extraCount > 0 && (expected.extra == ModelHeader::Extra::Powerball ||
+                                             expected.extra == ModelHeader::Extra::OwnDrum)),
+            "which extra balls are picked misread");
+    Require((got.shape.extra.kind == ExtraKind::Bonus) == (expected.extra == ModelHeader::Extra::Bonus),
+            "bonus ball misread");
+}
+
+void CheckHeaderRead(const DatabaseHeader& got, const ModelHeader& expected) {
+    CheckShapeRead(got, expected);
     Require(got.lotteryName == expected.lotteryName,
             "lottery name read as " + Quoted(got.lotteryName) + ", expected " +
                 Quoted(expected.lotteryName));
-    Require(got.shape.mainBalls == expected.ballCount, "ball count misread");
-    Require(got.shape.highestNumber == expected.highestNumber, "highest number misread");
     Require(got.state == expected.state, "state read as " + Quoted(got.state));
     Require(got.oddsText == expected.oddsText, "odds read as " + Quoted(got.oddsText));
 }
@@ -52,6 +65,20 @@ void CheckReadDatabaseHeader(const DosText& model, const ModelHeader& expected) 
     CloseTextFile(file);
 }
 
+// The lines of the whole file at once, as an added database is read: refused
+// exactly where the stream reader stops, and the same shape otherwise.
+void CheckParsedLines(const DosText& model, const ModelHeader& expected) {
+    DatabaseContent content;
+    const bool parsed = ParseDatabaseLines(model.lines, content);
+    Require(parsed == !expected.badInteger,
+            parsed ? "lines with a bad number line were parsed" : "the lines of a good header were refused");
+    if (!parsed) return;
+    CheckShapeRead(content.header, expected);
+    std::size_t expectedRest =
+        model.lines.size() > expected.linesUsed ? model.lines.size() - expected.linesUsed : 0;
+    Require(content.lines.size() == expectedRest, "wrong number of lines after the parsed header");
+}
+
 // The lottery name alone, as start-up loads it: the integer lines play no
 // part, so a header with bad numbers still names its lottery.
 void CheckLoadCurrentLottery(const ModelHeader& expected) {
@@ -75,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FreshWorkFolder();
     WriteWorkFile(kDefaultDatabaseName, bytes);
     CheckReadDatabaseHeader(model, expected);
+    CheckParsedLines(model, expected);
     CheckLoadCurrentLottery(expected);
 
     std::string after;

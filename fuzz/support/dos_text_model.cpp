@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <regex>
 
 std::string DosText::Line(std::size_t index, int maxChars) const {
     if (index >= lines.size()) return std::string();
@@ -77,17 +78,54 @@ std::string DosBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+namespace {
+
+// The shape line, as a pattern: every number one or two digits, no blank.
+bool ModelShapeLine(const std::string& line, ModelHeader& header) {
+    static const std::regex shapeLine("([0-9]{1,2})/([0-9]{1,2})(\\+(POWERBALL|BONUS|([0-9]{1,2})/([0-9]{1,2})))?");
+    std::smatch parts;
+    if (!std::regex_match(line, parts, shapeLine)) return false;
+    header.newerForm = true;
+    header.ballCount = static_cast<std::int16_t>(std::stoi(parts[1]));
+    header.highestNumber = static_cast<std::int16_t>(std::stoi(parts[2]));
+    if (parts[4] == "POWERBALL") {
+        header.extra = ModelHeader::Extra::Powerball;
+        header.extraCount = 1;
+        header.extraHighest = header.highestNumber;
+        header.hasPowerball = true;
+    } else if (parts[4] == "BONUS") {
+        header.extra = ModelHeader::Extra::Bonus;
+        header.extraCount = 1;
+        header.extraHighest = header.highestNumber;
+    } else if (parts[5].matched) {
+        header.extra = ModelHeader::Extra::OwnDrum;
+        header.extraCount = std::stoi(parts[5]);
+        header.extraHighest = std::stoi(parts[6]);
+    }
+    return true;
+}
+
+}  // namespace
+
 ModelHeader ModelDatabaseHeader(const DosText& text) {
     ModelHeader header;
     std::size_t at = 0;
     std::string first = text.Line(at++);
     header.hasPowerball = first.size() < 2;
     header.lotteryName = header.hasPowerball ? text.Line(at++) : first;
-    if (!ModelIntegerLine(text.WholeLine(at++), header.ballCount) ||
-        !ModelIntegerLine(text.WholeLine(at++), header.highestNumber)) {
-        header.badInteger = true;
-        header.linesUsed = at;
-        return header;
+    const std::string ballLine = text.WholeLine(at++);
+    if (header.hasPowerball || !ModelShapeLine(ballLine, header)) {
+        if (!ModelIntegerLine(ballLine, header.ballCount) ||
+            !ModelIntegerLine(text.WholeLine(at++), header.highestNumber)) {
+            header.badInteger = true;
+            header.linesUsed = at;
+            return header;
+        }
+        if (header.hasPowerball) {
+            header.extra = ModelHeader::Extra::Powerball;
+            header.extraCount = 1;
+            header.extraHighest = header.highestNumber;
+        }
     }
     header.state = text.Line(at++);
     header.oddsText = text.Line(at++);

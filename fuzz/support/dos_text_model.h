@@ -42,6 +42,15 @@ struct ModelHeader {
     bool badInteger = false;
     std::int16_t ballCount = 0;
     std::int16_t highestNumber = 0;
+    // A file without the marker may give its shape on one line where the
+    // ball count stands: main/highest, then "+POWERBALL", "+BONUS" or
+    // "+count/highest" of an own drum.
+    bool newerForm = false;
+    // The balls after the main balls as the shape gives them: none, the
+    // powerball from the main range, an own drum, or a bonus ball.
+    enum class Extra { None, Powerball, OwnDrum, Bonus } extra = Extra::None;
+    int extraCount = 0;
+    int extraHighest = 0;
     std::string state;
     std::string oddsText;
     std::size_t linesUsed = 0;  // header lines, the marker included
