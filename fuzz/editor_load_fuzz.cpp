@@ -18,8 +18,13 @@ namespace {
 
 constexpr const char* kName = "ED45$_5.ZBR";
 
+// The grid takes 4 to 6 main balls with no extra ball or a powerball, and up
+// to 7 with the balls of an own drum or a bonus ball, 8 ball columns at most.
 LoadOutcome ExpectedOutcome(const ModelHeader& header, std::size_t linesBehind) {
-    if (header.ballCount < kFewestMainBalls || header.ballCount > kMostMainBalls) {
+    const bool newerKind = header.extra == ModelHeader::Extra::OwnDrum || header.extra == ModelHeader::Extra::Bonus;
+    const int mostMain = newerKind ? kMostMainBallsOfAnyShape : kMostMainBalls;
+    if (header.ballCount < kFewestMainBalls || header.ballCount > mostMain ||
+        header.ballCount + header.extraCount > kMostNumbersPerDraw) {
         return LoadOutcome::BadBallCount;
     }
     if (header.highestNumber < header.ballCount) return LoadOutcome::BadHighestNumber;
@@ -37,7 +42,7 @@ void CheckTable(const EditorData& data, const DosText& model, const ModelHeader&
     Require(data.header.oddsText == header.oddsText, "odds misread");
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < linesBehind; ++i) {
-        expected.push_back(model.Line(header.linesUsed + i, kEditorLineLength));
+        expected.push_back(model.Line(header.linesUsed + i, static_cast<int>(EditorLineLength(data.header.shape))));
     }
     if (expected.empty()) expected.push_back(TemplateLine(data.header.shape));
     Require(data.lineCount == static_cast<std::int32_t>(expected.size()), "wrong line count");
