@@ -44,7 +44,7 @@ std::vector<Drawing> Drawings(int count) {
             for (int b : drawing.balls) taken = taken || b == ball;
             if (!taken) drawing.balls.push_back(ball);
         }
-        drawing.powerball = RandomBelow(49) + 1;
+        drawing.extras = {RandomBelow(49) + 1};
         drawings.push_back(drawing);
         day += 2;
         if (day > 28) {
@@ -63,7 +63,7 @@ std::string Csv(const std::vector<Drawing>& drawings) {
     for (const Drawing& d : drawings) {
         text += IsoDate(d) + ",";
         for (std::size_t k = 0; k < d.balls.size(); ++k) text += (k ? "|" : "") + std::to_string(d.balls[k]);
-        text += "," + std::to_string(d.powerball) + "\n";
+        text += "," + std::to_string(d.extras.at(0)) + "\n";
     }
     return text;
 }

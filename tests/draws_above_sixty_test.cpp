@@ -29,7 +29,7 @@ Drawing Draw(int day, std::vector<int> balls, int powerball) {
     drawing.month = 1;
     drawing.day = day;
     drawing.balls = std::move(balls);
-    drawing.powerball = powerball;
+    if (powerball != 0) drawing.extras = {powerball};
     return drawing;
 }
 
@@ -46,10 +46,10 @@ TEST(AboveSixty, TheBacktestPicksTheNumbersDrawnMostOften) {
     ASSERT_EQ(result.methods.size(), 3u);
     // The most frequent 65 to 69 and the powerball 66 all come up again.
     EXPECT_EQ(result.methods[0].matchCounts, (std::vector<int>{0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(result.methods[0].powerballHits, 1);
+    EXPECT_EQ(result.methods[0].extraMatchCounts, (std::vector<int>{0, 1}));
     // The top picks 65, 66, 67, 69 and 2: four of them.
     EXPECT_EQ(result.methods[1].matchCounts, (std::vector<int>{0, 0, 0, 0, 1, 0}));
-    EXPECT_EQ(result.methods[1].powerballHits, 1);
+    EXPECT_EQ(result.methods[1].extraMatchCounts, (std::vector<int>{0, 1}));
 }
 
 // The frequency chart has a slot for every number up to 69, and the bars of

@@ -50,7 +50,7 @@ int ProgramThatDrawsAChartAside() {
     drawing.month = 1;
     drawing.day = 1;
     drawing.balls = {1, 2, 3, 4};
-    drawing.powerball = 5;
+    drawing.extras = {5};
     seen.chart = DrawAside([&] { DrawNumberChart("TL10_4.ZBR", Header(), {drawing}, ChartKind::Frequency, 50); });
 
     seen.active = GetActivePage();
@@ -85,7 +85,7 @@ TEST(ChartAside, TheProgramsPagesSettingsAndDisplayStayAsTheyWere) {
     drawing.month = 1;
     drawing.day = 1;
     drawing.balls = {1, 2, 3, 4};
-    drawing.powerball = 5;
+    drawing.extras = {5};
     DrawNumberChart("TL10_4.ZBR", Header(), {drawing}, ChartKind::Frequency, 50);
     std::vector<std::uint8_t> companion = Page(0);
     CloseGraph();

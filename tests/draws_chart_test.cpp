@@ -36,7 +36,7 @@ Drawing Draw(int year, int month, int day, std::vector<int> balls, int powerball
     drawing.month = month;
     drawing.day = day;
     drawing.balls = std::move(balls);
-    drawing.powerball = powerball;
+    if (powerball != 0) drawing.extras = {powerball};
     return drawing;
 }
 

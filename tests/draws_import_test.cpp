@@ -190,7 +190,7 @@ Drawing Draw(const std::string& iso, std::vector<int> balls, int powerball = 0) 
     drawing.month = TextToInt(iso.substr(5, 2));
     drawing.day = TextToInt(iso.substr(8, 2));
     drawing.balls = std::move(balls);
-    drawing.powerball = powerball;
+    if (powerball != 0) drawing.extras = {powerball};
     return drawing;
 }
 

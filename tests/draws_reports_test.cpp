@@ -448,7 +448,7 @@ TEST(Tickets, ClassesTakeTheNamesOfTheGamesPrizeTiers) {
     jackpot.month = 1;
     jackpot.day = 1;
     jackpot.balls = {1, 2, 3, 4, 5};
-    jackpot.powerball = 6;
+    jackpot.extras = {6};
     std::vector<Drawing> history = {jackpot};
     Ticket ticket{{1, 2, 3, 4, 5}, {6}};
     TicketCheck check = CheckTicket(drums, ticket, history);

@@ -36,7 +36,7 @@ Drawing Draw(int year, int month, int day, std::vector<int> balls, int powerball
     drawing.month = month;
     drawing.day = day;
     drawing.balls = std::move(balls);
-    drawing.powerball = powerball;
+    if (powerball != 0) drawing.extras = {powerball};
     return drawing;
 }
 
@@ -63,7 +63,7 @@ TEST(DrawRecords, ALineAndItsDrawingConvertBothWays) {
     EXPECT_EQ(drawing.month, 3);
     EXPECT_EQ(drawing.day, 12);
     EXPECT_EQ(drawing.balls, (std::vector<int>{5, 12, 20, 33, 41}));
-    EXPECT_EQ(drawing.powerball, 8);
+    EXPECT_EQ(drawing.extras, std::vector<int>{8});
     EXPECT_EQ(RecordLine(drawing), "031298051220334108");
     EXPECT_EQ(IsoDate(drawing), "1998-03-12");
 
@@ -209,10 +209,10 @@ TEST(Backtest, PowerballHitsCountOnlyTheSameNumber) {
         Draw(2001, 1, 3, {1, 3, 5, 7}, 2),  // and 7 again, but 2 is drawn
     };
     BacktestResult result = RunBacktest(header, drawings, 1, 1);
-    EXPECT_EQ(result.methods[0].powerballHits, 1);
-    EXPECT_EQ(result.methods[1].powerballHits, 1);
-    EXPECT_DOUBLE_EQ(result.methods[0].PowerballHitRate(), 0.5);
-    EXPECT_DOUBLE_EQ(ChancePowerballRate(header), 0.1);
+    EXPECT_EQ(result.methods[0].extraMatchCounts, (std::vector<int>{1, 1}));
+    EXPECT_EQ(result.methods[1].extraMatchCounts, (std::vector<int>{1, 1}));
+    EXPECT_DOUBLE_EQ(result.methods[0].MeanExtraMatches(), 0.5);
+    EXPECT_DOUBLE_EQ(ChanceExtraMatches(header), 0.1);
 }
 
 TEST(Backtest, TheQuickPicksRepeatWithTheirSeed) {

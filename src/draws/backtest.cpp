@@ -19,20 +19,35 @@ std::vector<std::string> RecordLines(const std::vector<Drawing>& drawings) {
     return lines;
 }
 
-void Score(MethodResult& method, const std::vector<int>& picks, int powerballPick,
-           const Drawing& drawn, std::size_t ballCount) {
+// How many of the first `most` picks were drawn.
+int Matches(const std::vector<int>& picks, std::size_t most, const std::vector<int>& drawn) {
     int matches = 0;
-    for (std::size_t k = 0; k < picks.size() && k < ballCount; ++k) {
-        if (std::find(drawn.balls.begin(), drawn.balls.end(), picks[k]) != drawn.balls.end()) ++matches;
+    for (std::size_t k = 0; k < picks.size() && k < most; ++k) {
+        if (std::find(drawn.begin(), drawn.end(), picks[k]) != drawn.end()) ++matches;
     }
-    ++method.tests;
-    ++method.matchCounts[static_cast<std::size_t>(matches)];
-    if (drawn.powerball != 0 && powerballPick == drawn.powerball) ++method.powerballHits;
+    return matches;
 }
 
-int FirstOr(const std::vector<int>& numbers, int otherwise) {
-    return numbers.empty() ? otherwise : numbers.front();
+// A ticket is scored twice: its main numbers against the main balls, and
+// its extra balls against the extra balls drawn from their own drum (or the
+// powerball's). A bonus ball is not picked, so it scores nothing.
+void Score(MethodResult& method, const std::vector<int>& picks, const std::vector<int>& extraPicks,
+           const Drawing& drawn, std::size_t ballCount) {
+    ++method.tests;
+    ++method.matchCounts[static_cast<std::size_t>(Matches(picks, ballCount, drawn.balls))];
+    if (!method.extraMatchCounts.empty()) {
+        const std::size_t extras = method.extraMatchCounts.size() - 1;
+        ++method.extraMatchCounts[static_cast<std::size_t>(Matches(extraPicks, extras, drawn.extras))];
+    }
 }
+
+// The extra balls an analysis picks: the first of its extra ranking, as
+// many as the player picks.
+std::vector<int> ExtraPicksOf(const LotteryShape& shape, const std::vector<int>& ranking) {
+    const std::size_t wanted = PlayerPicksExtras(shape) ? static_cast<std::size_t>(shape.extra.count) : 0;
+    return std::vector<int>(ranking.begin(), ranking.begin() + static_cast<long>(std::min(wanted, ranking.size())));
+}
+
 
 std::string Format(const char* format, double value) {
     char text[64];
@@ -49,8 +64,11 @@ double MethodResult::MeanMatches() const {
     return sum / tests;
 }
 
-double MethodResult::PowerballHitRate() const {
-    return tests == 0 ? 0 : static_cast<double>(powerballHits) / tests;
+double MethodResult::MeanExtraMatches() const {
+    if (tests == 0) return 0;
+    double sum = 0;
+    for (std::size_t e = 0; e < extraMatchCounts.size(); ++e) sum += static_cast<double>(e) * extraMatchCounts[e];
+    return sum / tests;
 }
 
 BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawing>& drawings,
@@ -61,6 +79,9 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
         MethodResult method;
         method.name = name;
         method.matchCounts.assign(ballCount + 1, 0);
+        if (PlayerPicksExtras(header.shape)) {
+            method.extraMatchCounts.assign(static_cast<std::size_t>(header.shape.extra.count) + 1, 0);
+        }
         result.methods.push_back(method);
     }
     std::vector<std::string> lines = RecordLines(drawings);
@@ -71,14 +92,13 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
         if (static_cast<int>(i) >= skipFirst) {
             PickResult frequent = RankFrequencies(header, frequencies);
             frequent.mainNumbers.resize(std::min(frequent.mainNumbers.size(), ballCount));
-            Score(result.methods[0], frequent.mainNumbers, FirstOr(frequent.powerballNumbers, 1),
+            Score(result.methods[0], frequent.mainNumbers, ExtraPicksOf(header.shape, frequent.powerballNumbers),
                   drawings[i], ballCount);
             PickResult top = RankPairs(header, pairs);
-            Score(result.methods[1], top.mainNumbers, FirstOr(top.powerballNumbers, 1), drawings[i],
-                  ballCount);
+            Score(result.methods[1], top.mainNumbers, ExtraPicksOf(header.shape, top.powerballNumbers),
+                  drawings[i], ballCount);
             RandomDraw quick = DrawRandomNumbers(header.shape);
-            Score(result.methods[2], quick.mainBalls, FirstOr(quick.extraBalls, 0), drawings[i],
-                  ballCount);
+            Score(result.methods[2], quick.mainBalls, quick.extraBalls, drawings[i], ballCount);
         } else {
             ++result.skipped;
         }
@@ -93,9 +113,10 @@ double ChanceMeanMatches(const DatabaseHeader& header) {
     return highest > 0 ? balls * balls / highest : 0;
 }
 
-double ChancePowerballRate(const DatabaseHeader& header) {
-    const int highest = ExtraHighestNumber(header.shape);
-    return HasPowerball(header.shape) && highest > 0 ? 1.0 / highest : 0;
+double ChanceExtraMatches(const DatabaseHeader& header) {
+    const double picked = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
+    const double highest = ExtraHighestNumber(header.shape);
+    return picked > 0 && highest > 0 ? picked * picked / highest : 0;
 }
 
 double MatchZScore(const DatabaseHeader& header, const MethodResult& method) {
@@ -118,7 +139,10 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
               std::to_string(result.skipped) + " only counted).\n\n";
     std::string head = "method          mean matches  (chance)";
     for (int m = 0; m <= header.shape.mainBalls; ++m) head += Format("%7.0f", m);
-    if (HasPowerball(header.shape)) head += "   powerball  (chance)";
+    const int extras = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
+    // One extra ball is a hit or not; of two, the mean matched tells more.
+    if (extras == 1) head += "   powerball  (chance)";
+    if (extras > 1) head += "   " + ExtraBallsName(header.shape) + " matched  (chance)";
     report += head + "\n";
     for (const MethodResult& method : result.methods) {
         std::string row = method.name;
@@ -127,9 +151,12 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
         for (int count : method.matchCounts) {
             row += Format("%6.1f%%", method.tests ? 100.0 * count / method.tests : 0.0);
         }
-        if (HasPowerball(header.shape)) {
-            row += Format("%11.1f%%", 100 * method.PowerballHitRate()) +
-                   Format(" (%5.1f%%)", 100 * ChancePowerballRate(header));
+        if (extras == 1) {
+            row += Format("%11.1f%%", 100 * method.MeanExtraMatches()) +
+                   Format(" (%5.1f%%)", 100 * ChanceExtraMatches(header));
+        }
+        if (extras > 1) {
+            row += Format("%21.3f", method.MeanExtraMatches()) + Format("  (%5.3f)", ChanceExtraMatches(header));
         }
         report += row + "\n";
     }

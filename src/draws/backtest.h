@@ -15,10 +15,14 @@ struct MethodResult {
     int tests = 0;
     // matchCounts[m]: the drawings in which m of the picked main balls were drawn.
     std::vector<int> matchCounts;
-    int powerballHits = 0;
+    // extraMatchCounts[e]: the drawings in which e of the picked extra balls
+    // were drawn, scored apart from the main balls; empty when the player
+    // picks none (no extra ball, or a bonus ball).
+    std::vector<int> extraMatchCounts;
 
     double MeanMatches() const;
-    double PowerballHitRate() const;
+    // For one extra ball, the share of drawings whose extra ball was picked.
+    double MeanExtraMatches() const;
 };
 
 struct BacktestResult {
@@ -32,9 +36,10 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
                            int skipFirst, std::uint32_t quickPickSeed);
 
 // What a ticket of random numbers matches on average: balls x balls /
-// highest main balls, and 1 / highest for the powerball.
+// highest main balls, and extras x extras / their highest of the extra balls
+// the player picks (1 / highest for a powerball).
 double ChanceMeanMatches(const DatabaseHeader& header);
-double ChancePowerballRate(const DatabaseHeader& header);
+double ChanceExtraMatches(const DatabaseHeader& header);
 
 // How far the mean matches lie from chance, in standard errors of the
 // hypergeometric distribution over that many drawings.

@@ -13,6 +13,7 @@
 #include "draws/chart_output.h"
 #include "draws/drawings.h"
 #include "draws/game_drums.h"
+#include "draws/game_commands.h"
 #include "draws/import_drawings.h"
 #include "draws/export_drawings.h"
 #include "editor/editor_data.h"
@@ -72,6 +73,7 @@ std::string AnswerProblem(CreateRequest& request) {
 }  // namespace
 
 int CreateDrawingsDatabase(const CreateRequest& given) {
+    if (given.bonus || given.extraBalls != 0 || given.extraHighest != 0) return CreateFlaggedDatabase(given);
     CreateRequest request = given;
     std::string problem = AnswerProblem(request);
     if (!problem.empty()) {

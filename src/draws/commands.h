@@ -9,8 +9,9 @@
 
 constexpr int kExitDone = 0, kExitRefused = 1, kExitBadUsage = 2;
 
-// The drawings as CSV on standard output: date,balls[,powerball], ISO dates,
-// the balls joined by "|".
+// The drawings as CSV on standard output: date,balls and a column for each
+// extra ball (powerball; extra1,extra2; bonus), ISO dates, the main balls
+// joined by "|".
 int ExportDrawings(const std::string& database);
 
 // Writes a new database as the create wizard would, from the answers it
@@ -20,6 +21,11 @@ struct CreateRequest {
     std::string name, balls, highest, state;
     bool powerball = false;
     bool replace = false;
+    // The newer shapes (game_commands.h): balls of an own drum, or a bonus
+    // ball; none of them asks for the classic rules.
+    int extraBalls = 0;
+    int extraHighest = 0;
+    bool bonus = false;
 };
 int CreateDrawingsDatabase(const CreateRequest& request);
 

@@ -213,7 +213,7 @@ CsvRow CsvReaderState::Handed(const PendingRow& pending, DateOrder order) const 
     std::vector<int> values(pending.values.begin(), pending.values.begin() + pending.count);
     Drawing numbers = DrawingOf(slots, values);
     row.drawing.balls = numbers.balls;
-    row.drawing.powerball = numbers.powerball;
+    row.drawing.extras = numbers.extras;
     // The editor's own check has the last word.
     std::string problem = DrawingProblem(header, row.drawing);
     if (!problem.empty()) {

@@ -141,7 +141,9 @@ Drawing DrawingOf(const CsvBallSlots& slots, const std::vector<int>& values) {
     Drawing drawing;
     std::size_t main = static_cast<std::size_t>(slots.main);
     drawing.balls.assign(values.begin(), values.begin() + static_cast<long>(std::min(main, values.size())));
-    if (slots.extra > 0 && values.size() > main) drawing.powerball = values[main];
+    // The extra balls or the bonus ball, whichever the lottery draws, follow
+    // the main balls, as in a draw line.
+    if (values.size() > main) drawing.extras.assign(values.begin() + static_cast<long>(main), values.end());
     return drawing;
 }
 

@@ -20,13 +20,44 @@ std::string Padded(int value, std::size_t width) {
     return text;
 }
 
+// The extra balls as the editor judges them, each against its own drum.
+std::string ExtrasProblem(const LotteryShape& shape, const Drawing& drawing) {
+    const int wanted = ExtraBallCount(shape);
+    const int given = static_cast<int>(drawing.extras.size());
+    const std::string name = ExtraBallsName(shape);
+    if (wanted == 0) return given == 0 ? "" : "the lottery has no extra ball";
+    if (given != wanted) {
+        return IntToText(given) + " extra balls, the lottery draws " + name + " (" + IntToText(wanted) + ")";
+    }
+    const int highest = ExtraHighestNumber(shape);
+    const std::string ballName = shape.extra.kind == ExtraKind::Bonus ? "bonus ball"
+                                 : wanted == 1                        ? "powerball"
+                                                                      : "extra ball";
+    for (std::size_t k = 0; k < drawing.extras.size(); ++k) {
+        const int ball = drawing.extras[k];
+        if (ball < 1 || ball > highest) {
+            return ballName + " " + IntToText(ball) + " outside 1 to " + IntToText(highest);
+        }
+        if (k > 0 && std::find(drawing.extras.begin(), drawing.extras.begin() + static_cast<long>(k), ball) !=
+                         drawing.extras.begin() + static_cast<long>(k)) {
+            return ballName + " " + IntToText(ball) + " drawn twice";
+        }
+        // A bonus ball comes from the main drum after the main balls.
+        if (shape.extra.kind == ExtraKind::Bonus &&
+            std::find(drawing.balls.begin(), drawing.balls.end(), ball) != drawing.balls.end()) {
+            return "bonus ball " + IntToText(ball) + " is also a main ball";
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string RecordLine(const Drawing& drawing) {
     std::string line =
         TwoDigitField(drawing.month) + TwoDigitField(drawing.day) + TwoDigitField(drawing.year);
     for (int ball : drawing.balls) line += TwoDigitField(ball);
-    if (drawing.powerball != 0) line += TwoDigitField(drawing.powerball);
+    for (int ball : drawing.extras) line += TwoDigitField(ball);
     return line;
 }
 
@@ -38,7 +69,9 @@ bool ParseRecordLine(const DatabaseHeader& header, const std::string& line, Draw
     drawing.day = FieldValue(line, kDayColumn);
     drawing.year = FullYear(FieldValue(line, kYearColumn));
     for (int k = 0; k < shape.mainBalls; ++k) drawing.balls.push_back(FieldValue(line, kFirstBallColumn + k));
-    if (HasPowerball(shape)) drawing.powerball = FieldValue(line, kFirstBallColumn + shape.mainBalls);
+    for (int k = 0; k < ExtraBallCount(shape); ++k) {
+        drawing.extras.push_back(FieldValue(line, kFirstBallColumn + shape.mainBalls + k));
+    }
     return true;
 }
 
@@ -61,12 +94,22 @@ std::string DrawingProblem(const DatabaseHeader& header, const Drawing& drawing)
             return "ball " + IntToText(ball) + " drawn twice";
         }
     }
-    const int extraHighest = ExtraHighestNumber(shape);
-    if (HasPowerball(shape) && (drawing.powerball < 1 || drawing.powerball > extraHighest)) {
-        return "powerball " + IntToText(drawing.powerball) + " outside 1 to " + IntToText(extraHighest);
+    return ExtrasProblem(shape, drawing);
+}
+
+std::vector<std::string> ExtraColumnNames(const LotteryShape& shape) {
+    switch (shape.extra.kind) {
+        case ExtraKind::None: return {};
+        case ExtraKind::Powerball: return {"powerball"};
+        case ExtraKind::OwnDrum: {
+            if (shape.extra.count == 1) return {"powerball"};
+            std::vector<std::string> names;
+            for (int k = 1; k <= shape.extra.count; ++k) names.push_back("extra" + IntToText(k));
+            return names;
+        }
+        case ExtraKind::Bonus: return {"bonus"};
     }
-    if (!HasPowerball(shape) && drawing.powerball != 0) return "the lottery has no powerball";
-    return "";
+    return {};
 }
 
 bool ReadDrawings(const std::string& databaseFile, DatabaseHeader& header,

@@ -1,5 +1,5 @@
 // One drawing as the companion works with it, and its record line in a
-// database file: MMDDYY, then two digits per ball, the powerball last.
+// database file: MMDDYY, then two digits per ball, the extra balls last.
 #pragma once
 
 #include <string>
@@ -13,7 +13,9 @@ struct Drawing {
     int month = 0;
     int day = 0;
     std::vector<int> balls;  // the main balls in the order drawn
-    int powerball = 0;       // 0 when the lottery has none
+    // The balls after them as the line holds them: a powerball, the balls of
+    // an own drum or a bonus ball; none when the lottery has none.
+    std::vector<int> extras;
 };
 
 // The record line of a drawing, every field two digits.
@@ -25,13 +27,19 @@ std::string RecordLine(const Drawing& drawing);
 // 2000 to 2050.
 bool ParseRecordLine(const DatabaseHeader& header, const std::string& line, Drawing& drawing);
 
+// The columns the extra balls take in the companion's CSV, in line order:
+// "powerball" for one ball the player picks, "extra1" and "extra2" for two,
+// "bonus" for a bonus ball; none without extra balls.
+std::vector<std::string> ExtraColumnNames(const LotteryShape& shape);
+
 // The drawing's date as YYYY-MM-DD.
 std::string IsoDate(const Drawing& drawing);
 
 // Why this drawing cannot stand in the lottery's database, as the editor
 // judges a typed value: the number of balls, each ball from 1 to the highest
-// number, no main ball twice, the powerball from 1 to the highest number.
-// Empty when it can.
+// number, no main ball twice, each extra ball from its own drum (the two of
+// an own drum distinct, a bonus ball none of the main balls). Empty when it
+// can.
 std::string DrawingProblem(const DatabaseHeader& header, const Drawing& drawing);
 
 // The drawings of a database file in file order, with its header. False

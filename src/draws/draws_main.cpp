@@ -9,6 +9,7 @@
 #include "database/interrupted_work.h"
 #include "draws/chart.h"
 #include "draws/commands.h"
+#include "draws/game_commands.h"
 #include "draws/number_stats.h"
 #include "draws/report_commands.h"
 #include "platform/folder_lock.h"
@@ -34,15 +35,30 @@ int main(int argc, char** argv) {
     CreateRequest create;
     CLI::App* createCommand = app.add_subcommand(
         "create", "Write a new database as the program's create screen would, and list it.");
-    createCommand->add_option("NAME", create.name, "the lottery's name, 2 to 15 characters")->required();
-    createCommand->add_option("BALLS", create.balls, "main balls drawn each game, 4 to 6")->required();
-    createCommand->add_option("HIGHEST", create.highest, "the highest number, twice the balls to 60")->required();
-    createCommand->add_option("STATE", create.state, "the state's two letters, as TX")->required();
-    createCommand->add_flag("--powerball", create.powerball, "the lottery draws a powerball too");
+    std::vector<std::string> createAnswers;
+    createCommand->add_option("NAME BALLS HIGHEST STATE", createAnswers,
+                              "the lottery's name (2 to 15 characters), main balls drawn each game (4 to 6), "
+                              "the highest number (twice the balls to 60) and the state's two letters, as TX; "
+                              "or none of them with --game");
+    createCommand->add_flag("--powerball", create.powerball, "the lottery draws a powerball too, from the same range");
+    createCommand->add_option("--extra-balls", create.extraBalls,
+                              "1 or 2 extra balls the player picks from a drum of their own (with --extra-highest); "
+                              "up to 7 main balls and 99 then")
+        ->check(CLI::Range(1, 2));
+    createCommand->add_option("--extra-highest", create.extraHighest, "the highest number of that own drum")
+        ->check(CLI::Range(1, 99));
+    createCommand->add_flag("--bonus", create.bonus,
+                            "a bonus ball is drawn from the main drum after the main balls; up to 7 main balls and 99 then");
+    std::string gameKey, gameName, gameState;
+    createCommand->add_option("--game", gameKey, "a game of `games`, as powerball");
+    createCommand->add_option("--name", gameName, "with --game: the lottery's name instead of the game's");
+    createCommand->add_option("--state", gameState, "with --game: the state's two letters instead of the game's");
     createCommand->add_flag("--replace", create.replace, "replace a database of the same file name");
 
     ImportRequest importing;
     std::string dateOrder;
+    CLI::App* gamesCommand = app.add_subcommand("games", "List the named games that create --game knows.");
+
     CLI::App* import = app.add_subcommand("import", "Merge the drawings of a CSV file into a database.");
     import->add_option("DATABASE", importing.database, "the database file")->required();
     import->add_option("CSV", importing.csvPath, "the published results; - reads standard input")->required();
@@ -94,6 +110,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? kExitDone : kExitBadUsage;
     }
+    if (*createCommand && !CreateUsageFits(createAnswers, gameKey, gameName, gameState, create)) {
+        return kExitBadUsage;
+    }
+    // The list of games is the program's own; it reads no data folder.
+    if (*gamesCommand) return ListGames();
 
     SetWorkingDirectory(folder);
     // A command that changes the folder holds it alone, so the open program
@@ -105,6 +126,9 @@ int main(int argc, char** argv) {
                                static_cast<int>(waitSeconds * 1000));
         // What a killed command or program left half done goes first.
         if (writes) CleanUpAfterInterruptions();
+        if (*createCommand && !gameKey.empty()) {
+            return CreateGameDatabase(gameKey, gameName, gameState, create.replace);
+        }
         if (*createCommand) return CreateDrawingsDatabase(create);
         if (*import) {
             ParseDateOrder(dateOrder, importing.csv.dateOrder);

@@ -28,10 +28,13 @@ bool DrawingsCsv(const std::string& database, std::string& text, std::string& pr
         problem = ShownName(database) + ": cannot be opened";
         return false;
     }
-    text = HasPowerball(header.shape) ? "date,balls,powerball\n" : "date,balls\n";
+    // Each extra ball in a column of its own, named for what it is.
+    text = "date,balls";
+    for (const std::string& name : ExtraColumnNames(header.shape)) text += "," + name;
+    text += "\n";
     for (const Drawing& drawing : drawings) {
         text += IsoDate(drawing) + "," + JoinedBalls(drawing);
-        if (HasPowerball(header.shape)) text += "," + IntToText(drawing.powerball);
+        for (int ball : drawing.extras) text += "," + IntToText(ball);
         text += "\n";
     }
     return true;

@@ -1,5 +1,6 @@
-// A database's drawings as the companion's CSV: date,balls[,powerball] with
-// ISO dates and the balls joined by "|". Importing it into an empty copy of
+// A database's drawings as the companion's CSV: date,balls and a column for
+// each extra ball (powerball; extra1,extra2; bonus) with ISO dates and the
+// main balls joined by "|". Importing it into an empty copy of
 // the database gives the same file.
 #pragma once
 

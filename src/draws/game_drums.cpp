@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "database/conversions.h"
+#include "lottery/game_presets.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -18,16 +19,21 @@ GameDrums DrumsOf(const DatabaseHeader& header) {
     GameDrums drums;
     const LotteryShape& shape = header.shape;
     drums.main = Drum{DrumKind::Main, "main", std::max<int>(shape.mainBalls, 0), shape.highestNumber};
-    drums.extra = Drum{DrumKind::Extra, "powerball", HasPowerball(shape) ? 1 : 0,
-                       HasPowerball(shape) ? ExtraHighestNumber(shape) : shape.highestNumber};
-    drums.bonus = Drum{DrumKind::Bonus, "bonus", 0, shape.highestNumber};
+    const bool picked = PlayerPicksExtras(shape);
+    drums.extra = Drum{DrumKind::Extra, picked && shape.extra.count > 1 ? "extra" : "powerball",
+                       picked ? shape.extra.count : 0, picked ? ExtraHighestNumber(shape) : shape.highestNumber};
+    drums.bonus = Drum{DrumKind::Bonus, "bonus", shape.extra.kind == ExtraKind::Bonus ? ExtraBallCount(shape) : 0,
+                       shape.highestNumber};
     return drums;
 }
 
 DrawnBalls DrawnBallsOf(const GameDrums& drums, const Drawing& drawing) {
     DrawnBalls drawn;
     drawn.main = drawing.balls;
-    if (drums.extra.balls > 0) drawn.extra.push_back(drawing.powerball);
+    // The balls after the main balls are the picked extra balls or the bonus
+    // ball, whichever the game draws.
+    if (drums.extra.balls > 0) drawn.extra = drawing.extras;
+    else if (drums.bonus.balls > 0) drawn.bonus = drawing.extras;
     return drawn;
 }
 
@@ -85,10 +91,14 @@ std::string ClassLabel(const GameDrums& drums, const MatchClass& matchClass) {
     return label;
 }
 
-std::vector<PrizeTier> PrizeTiersOf(const DatabaseHeader& /*header*/) {
-    // No lottery names its game yet: the tiers belong to the named games'
-    // table, which fills this in once a database can say which game it is.
-    return {};
+std::vector<PrizeTier> PrizeTiersOf(const DatabaseHeader& header) {
+    std::vector<PrizeTier> tiers;
+    const GamePreset* preset = PresetOfDatabase(header);
+    if (preset == nullptr) return tiers;
+    for (const PresetPrizeTier& tier : preset->tiers) {
+        tiers.push_back(PrizeTier{MatchClass{tier.mainMatched, tier.extraMatched, tier.bonusMatched}, tier.name});
+    }
+    return tiers;
 }
 
 void SortByDate(std::vector<Drawing>& drawings) {
@@ -111,6 +121,17 @@ bool ReadHistory(const std::string& database, DatabaseHeader& header, std::vecto
         shape.highestNumber > kLargestStorableNumber) {
         problem = database + ": a lottery of " + IntToText(shape.mainBalls) + " balls up to " +
                   IntToText(shape.highestNumber) + " cannot be played";
+        return false;
+    }
+    // An extra drum must hold the balls drawn from it, and a bonus ball
+    // needs a number left in the main drum.
+    const bool ownDrumPlayable = !PlayerPicksExtras(shape) ||
+                                 (shape.extra.count <= kMostOwnDrumBalls &&
+                                  ExtraHighestNumber(shape) >= shape.extra.count &&
+                                  ExtraHighestNumber(shape) <= kLargestStorableNumber);
+    const bool bonusPlayable = shape.extra.kind != ExtraKind::Bonus || shape.highestNumber > shape.mainBalls;
+    if (!ownDrumPlayable || !bonusPlayable) {
+        problem = database + ": a lottery of " + DescribeShape(shape) + " cannot be played";
         return false;
     }
     SortByDate(history);

@@ -71,9 +71,9 @@ struct PrizeTier {
     std::string name;  // "jackpot", "fifth prize"
 };
 
-// The prize tiers of the game a database holds, known only for the named
-// games whose table lists them; empty for any other lottery, whose classes
-// then go by their labels alone.
+// The prize tiers of the game a database holds, known for the named games
+// (lottery/game_presets.h) that a database's shape, name or state tells;
+// empty for any other lottery, whose classes then go by their labels alone.
 std::vector<PrizeTier> PrizeTiersOf(const DatabaseHeader& header);
 
 // The drawings in date order, oldest first; drawings of one date keep their

@@ -1,0 +1,169 @@
+#include "draws/game_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "database/conversions.h"
+#include "database/data_files.h"
+#include "database/new_database.h"
+#include "database/odds.h"
+#include "draws/commands.h"
+#include "lottery/create_database.h"
+#include "lottery/database_file.h"
+#include "lottery/draw_record.h"
+#include "lottery/game_presets.h"
+#include "platform/text_file.h"
+#include "screen/entry_field.h"
+
+namespace {
+
+constexpr std::size_t kLongestName = 15, kStateLength = 2;
+
+void Refuse(const std::string& message) { std::fprintf(stderr, "tzbr2-draws: %s\n", message.c_str()); }
+
+// As the create screen's field would take it: false when a character could
+// not be typed there or the text is longer than the field.
+bool AsTyped(std::string& text, int characterClass, std::size_t maxLength) {
+    if (text.size() > maxLength) return false;
+    for (char& c : text) {
+        if (!AdmitCharacter(characterClass, c)) return false;
+    }
+    return true;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    while (text.size() < width) text += ' ';
+    return text + "  ";
+}
+
+std::string FileNameOf(const std::string& state, const LotteryShape& shape) {
+    return DatabaseFileName(state, shape, NumberSpelling{IntToText(shape.mainBalls), IntToText(shape.highestNumber)});
+}
+
+}  // namespace
+
+int ListGames() {
+    const std::vector<GamePreset>& presets = GamePresets();
+    std::size_t keyWidth = 3, nameWidth = 4, shapeWidth = 5;
+    for (const GamePreset& preset : presets) {
+        keyWidth = std::max(keyWidth, preset.key.size());
+        nameWidth = std::max(nameWidth, preset.name.size());
+        shapeWidth = std::max(shapeWidth, DescribeShape(preset.shape).size());
+    }
+    std::string table = Padded("key", keyWidth) + Padded("name", nameWidth) + Padded("shape", shapeWidth) +
+                        "state  file          odds\n";
+    for (const GamePreset& preset : presets) {
+        table += Padded(preset.key, keyWidth) + Padded(preset.name, nameWidth) +
+                 Padded(DescribeShape(preset.shape), shapeWidth) + Padded(preset.state, 5) +
+                 Padded(FileNameOf(preset.state, preset.shape), 12) + "1 : " + WithThousandsCommas(OddsDigits(preset.shape)) +
+                 "\n";
+    }
+    std::fputs(table.c_str(), stdout);
+    return kExitDone;
+}
+
+int CreateShapedDatabase(const ShapedCreateRequest& given) {
+    ShapedCreateRequest request = given;
+    if (!AsTyped(request.name, AnyCharacters, kLongestName) || !LotteryNameAccepted(request.name)) {
+        Refuse("NAME \"" + request.name + "\": 2 to 15 printable characters");
+        return kExitRefused;
+    }
+    if (!AsTyped(request.state, Letters, kStateLength) || !StateAccepted(request.state)) {
+        Refuse("STATE \"" + request.state + "\": two letters, as TX");
+        return kExitRefused;
+    }
+    if (std::string problem = ShapeProblem(request.shape); !problem.empty()) {
+        Refuse(problem);
+        return kExitRefused;
+    }
+    const std::string fileName = FileNameOf(request.state, request.shape);
+    const bool existed = TextFileExists(fileName);
+    if (existed && !request.replace) {
+        Refuse(fileName + " already exists; --replace replaces it, and its drawings are lost");
+        return kExitRefused;
+    }
+    const std::string odds = ComputeOdds(request.shape);
+    const DatabaseHeader header{request.shape, request.name, request.state, odds};
+    const CreateOutcome outcome = CreateAndListDatabase(fileName, header, {TemplateLine(request.shape)});
+    switch (outcome.result) {
+        case CreateOutcome::Result::NotCreated:
+            Refuse(fileName + " cannot be created (" + outcome.refusal.reason + ")");
+            return kExitRefused;
+        case CreateOutcome::Result::NotListed:
+            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
+                   outcome.refusal.reason + ")");
+            return kExitRefused;
+        case CreateOutcome::Result::Created: break;
+    }
+    std::printf("%s %s: %s, %s, odds 1 : %s\n", existed ? "replaced" : "created", fileName.c_str(),
+                request.name.c_str(), DescribeShape(request.shape).c_str(), odds.c_str());
+    return kExitDone;
+}
+
+int CreateGameDatabase(const std::string& key, const std::string& name, const std::string& state,
+                       bool replace) {
+    const GamePreset* preset = FindGamePreset(key);
+    if (preset == nullptr) {
+        std::string keys;
+        for (const GamePreset& known : GamePresets()) keys += (keys.empty() ? "" : ", ") + known.key;
+        Refuse("--game " + key + ": no such game; the games are " + keys + " (see `games`)");
+        return kExitBadUsage;
+    }
+    return CreateShapedDatabase(ShapedCreateRequest{name.empty() ? preset->name : name,
+                                                    state.empty() ? preset->state : state, preset->shape,
+                                                    replace});
+}
+
+int CreateFlaggedDatabase(const CreateRequest& request) {
+    std::string balls = request.balls, highest = request.highest;
+    if (!AsTyped(balls, Digits, 1) || TextToInt(balls) == 0) {
+        Refuse("BALLS \"" + request.balls + "\": the main balls, " + IntToText(kFewestMainBalls) + " to " +
+               IntToText(kMostMainBallsOfAnyShape));
+        return kExitRefused;
+    }
+    if (!AsTyped(highest, Digits, 2) || TextToInt(highest) == 0) {
+        Refuse("HIGHEST \"" + request.highest + "\": a number up to " + IntToText(kLargestStorableNumber));
+        return kExitRefused;
+    }
+    const int kinds = (request.powerball ? 1 : 0) + (request.bonus ? 1 : 0) + (request.extraBalls != 0 ? 1 : 0);
+    if (kinds > 1) {
+        Refuse("--powerball, --bonus and --extra-balls are kinds of extra balls; a lottery has one kind");
+        return kExitBadUsage;
+    }
+    if ((request.extraBalls != 0) != (request.extraHighest != 0)) {
+        Refuse("--extra-balls and --extra-highest go together: how many balls the own drum gives, and its highest number");
+        return kExitBadUsage;
+    }
+    const int main = TextToInt(balls), top = TextToInt(highest);
+    const LotteryShape shape = request.bonus ? BonusShape(main, top)
+                               : request.extraBalls != 0
+                                   ? OwnDrumShape(main, top, request.extraBalls, request.extraHighest)
+                                   : ClassicShape(main, top, request.powerball);
+    return CreateShapedDatabase(ShapedCreateRequest{request.name, request.state, shape, request.replace});
+}
+
+bool CreateUsageFits(const std::vector<std::string>& answers, const std::string& gameKey,
+                     const std::string& gameName, const std::string& gameState, CreateRequest& request) {
+    if (!gameKey.empty()) {
+        if (!answers.empty() || request.powerball || request.bonus || request.extraBalls != 0 ||
+            request.extraHighest != 0) {
+            Refuse("create --game takes its shape from the game: give --name and --state, not the balls or their flags");
+            return false;
+        }
+        return true;
+    }
+    if (!gameName.empty() || !gameState.empty()) {
+        Refuse("--name and --state go with --game; otherwise give NAME BALLS HIGHEST STATE");
+        return false;
+    }
+    if (answers.size() != 4) {
+        Refuse("create needs NAME BALLS HIGHEST STATE, or --game KEY (see `games`)");
+        return false;
+    }
+    request.name = answers[0];
+    request.balls = answers[1];
+    request.highest = answers[2];
+    request.state = answers[3];
+    return true;
+}

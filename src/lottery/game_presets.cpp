@@ -1,0 +1,101 @@
+#include "lottery/game_presets.h"
+
+#include <cctype>
+
+namespace {
+
+const char* const kTierNames[] = {"jackpot",       "second prize",   "third prize",  "fourth prize",
+                                  "fifth prize",   "sixth prize",    "seventh prize", "eighth prize",
+                                  "ninth prize",   "tenth prize",    "eleventh prize", "twelfth prize",
+                                  "thirteenth prize"};
+
+// A tier as the table below writes it: the main numbers matched, then the
+// extra balls, and "+ bonus" as true.
+struct Matched {
+    int main;
+    int extra;
+    bool bonus;
+};
+
+std::vector<PresetPrizeTier> Tiers(std::initializer_list<Matched> best_first) {
+    std::vector<PresetPrizeTier> tiers;
+    for (const Matched& m : best_first) {
+        tiers.push_back(PresetPrizeTier{m.main, m.extra, m.bonus, kTierNames[tiers.size()]});
+    }
+    return tiers;
+}
+
+// Five main balls and one ball of an own drum, as the American games pay.
+std::vector<PresetPrizeTier> FivePlusOneTiers() {
+    return Tiers({{5, 1, false}, {5, 0, false}, {4, 1, false}, {4, 0, false}, {3, 1, false},
+                  {3, 0, false}, {2, 1, false}, {1, 1, false}, {0, 1, false}});
+}
+
+std::vector<GamePreset> MakePresets() {
+    return {
+        {"powerball", "Powerball", OwnDrumShape(5, 69, 1, 26), "US", FivePlusOneTiers()},
+        {"mega-millions", "Mega Millions", OwnDrumShape(5, 70, 1, 24), "US", FivePlusOneTiers()},
+        // Drawn in Paris.
+        {"euromillions", "EuroMillions", OwnDrumShape(5, 50, 2, 12), "FR",
+         Tiers({{5, 2, false}, {5, 1, false}, {5, 0, false}, {4, 2, false}, {4, 1, false},
+                {3, 2, false}, {4, 0, false}, {2, 2, false}, {3, 1, false}, {3, 0, false},
+                {1, 2, false}, {2, 1, false}, {2, 0, false}})},
+        // Drawn in Helsinki; the same numbers as EuroMillions, one tier less.
+        {"eurojackpot", "EuroJackpot", OwnDrumShape(5, 50, 2, 12), "FI",
+         Tiers({{5, 2, false}, {5, 1, false}, {5, 0, false}, {4, 2, false}, {4, 1, false},
+                {3, 2, false}, {4, 0, false}, {2, 2, false}, {3, 1, false}, {3, 0, false},
+                {1, 2, false}, {2, 1, false}})},
+        {"cash4life", "Cash4Life", OwnDrumShape(5, 60, 1, 4), "US",
+         Tiers({{5, 1, false}, {5, 0, false}, {4, 1, false}, {4, 0, false}, {3, 1, false},
+                {3, 0, false}, {2, 1, false}, {2, 0, false}, {1, 1, false}})},
+        {"lotto-america", "Lotto America", OwnDrumShape(5, 52, 1, 10), "US", FivePlusOneTiers()},
+        {"uk-lotto", "UK Lotto", BonusShape(6, 59), "UK",
+         Tiers({{6, 0, false}, {5, 0, true}, {5, 0, false}, {4, 0, false}, {3, 0, false},
+                {2, 0, false}})},
+        {"lotto-649", "Lotto 6/49", BonusShape(6, 49), "CA",
+         Tiers({{6, 0, false}, {5, 0, true}, {5, 0, false}, {4, 0, false}, {3, 0, false},
+                {2, 0, true}, {2, 0, false}})},
+        {"lotto-max", "Lotto Max", BonusShape(7, 50), "CA",
+         Tiers({{7, 0, false}, {6, 0, true}, {6, 0, false}, {5, 0, true}, {5, 0, false},
+                {4, 0, true}, {4, 0, false}, {3, 0, true}, {3, 0, false}})},
+    };
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<GamePreset>& GamePresets() {
+    static const std::vector<GamePreset> presets = MakePresets();
+    return presets;
+}
+
+const GamePreset* FindGamePreset(const std::string& key) {
+    for (const GamePreset& preset : GamePresets()) {
+        if (SameIgnoringCase(preset.key, key)) return &preset;
+    }
+    return nullptr;
+}
+
+const GamePreset* PresetOfDatabase(const DatabaseHeader& header) {
+    std::vector<const GamePreset*> ofShape;
+    for (const GamePreset& preset : GamePresets()) {
+        if (preset.shape == header.shape) ofShape.push_back(&preset);
+    }
+    if (ofShape.size() <= 1) return ofShape.empty() ? nullptr : ofShape.front();
+    for (const GamePreset* preset : ofShape) {
+        if (SameIgnoringCase(preset->name, header.lotteryName)) return preset;
+    }
+    for (const GamePreset* preset : ofShape) {
+        if (SameIgnoringCase(preset->state, header.state)) return preset;
+    }
+    return nullptr;
+}

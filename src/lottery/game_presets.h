@@ -1,0 +1,41 @@
+// The games people play today, as named presets: each one's shape, the name
+// and state a database of it gets unless the user gives others, and its
+// prize tiers. The companion's `games` and `create --game` read this table,
+// and the reports name a drawing's match class after its tier.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lottery/database_file.h"
+#include "lottery/lottery_shape.h"
+
+// A prize of a game: a ticket wins it when exactly this many main numbers
+// and extra balls match (and, for a bonus-ball game, when one of its other
+// numbers is the bonus ball).
+struct PresetPrizeTier {
+    int mainMatched = 0;
+    int extraMatched = 0;
+    bool bonusMatched = false;
+    std::string name;  // "jackpot", "second prize"
+};
+
+struct GamePreset {
+    std::string key;    // "powerball", as typed after --game
+    std::string name;   // "Powerball": the lottery name, at most 15 characters
+    LotteryShape shape;
+    std::string state;  // two letters where the game is drawn or played
+    // Best first; a match class not listed wins nothing.
+    std::vector<PresetPrizeTier> tiers;
+};
+
+// Every preset, in the order `games` lists them.
+const std::vector<GamePreset>& GamePresets();
+
+// The preset of this key (compared without regard to case), or none.
+const GamePreset* FindGamePreset(const std::string& key);
+
+// The preset a database holds: the only one of its shape, or among several
+// of one shape (EuroMillions and EuroJackpot) the one of its lottery name,
+// then of its state; none when nothing tells.
+const GamePreset* PresetOfDatabase(const DatabaseHeader& header);
