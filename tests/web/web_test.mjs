@@ -380,6 +380,15 @@ async function run() {
     check(/CONTROL\.ZBR is the name of one of the program's own files/.test(status), 'the catalogue itself cannot be replaced');
     check(/LONGERNAME\.ZBR is not a database file name/.test(status), 'a name longer than DOS allows is refused');
     check(/PICTURE\.PNG is not a database file name/.test(status), 'a file that is not .ZBR is refused');
+    // A game of today, with its shape line and an own drum, is added too; a
+    // shape no database may hold is not.
+    const powerball = ['Powerball', '5/69+1/26', 'US', '292,201,338', '010224010203046926', 'MMDDYY____________'];
+    status = await uploadFiles(page, [
+      ['US69E265.ZBR', powerball.join('\n') + '\n'],
+      ['ODD.ZBR', ['Odd', '5/69+3/26', 'US', '1', 'MMDDYY'].join('\n') + '\n'],
+    ], uploads);
+    check(/US69E265\.ZBR was added/.test(status), `a database of an own drum is added (“${status}”)`);
+    check(/ODD\.ZBR is not a lottery database/.test(status), 'three balls of an own drum are refused');
 
     const texasAgain = ['Texas Two Step', '4', '35', 'TX', '52,360', '010299010203040506', '010899070809101112', 'MMDDYY__________'];
     dialogAnswer = false;
@@ -401,10 +410,11 @@ async function run() {
     check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'and the main menu after it');
     zip = await downloadZip(page, downloads);
     if (check(zip !== null, 'after the reload the download gives the zip')) {
-      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify([...WIZARD_FILES, 'TX35_4.ZBR'].sort()),
-            `the reload kept the data folder, the added database and nothing refused (${Object.keys(zip).sort().join(', ')})`);
-      check(sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX54_6.ZBR', 'TX35_4.ZBR'])),
-            'the catalogue lists the added database once, sorted after the other TX database');
+      check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify([...WIZARD_FILES, 'TX35_4.ZBR', 'US69E265.ZBR'].sort()),
+            `the reload kept the data folder, the added databases and nothing refused (${Object.keys(zip).sort().join(', ')})`);
+      check(sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX54_6.ZBR', 'TX35_4.ZBR', 'US69E265.ZBR'])),
+            'the catalogue lists the added databases once, sorted after the other TX database');
+      check(sameBytes(zip['US69E265.ZBR'], crlf(powerball)), 'the database of an own drum is kept line for line, as DOS text');
       check(sameBytes(zip['TX35_4.ZBR'], crlf(texasAgain)),
             'the added database holds the lines of the confirmed replace, as DOS text');
       for (const name of ['ST45$_5.ZBR', 'ZBRDATA.ZBR', 'TX54_6.ZBR']) {
@@ -430,8 +440,8 @@ async function run() {
     await page.keyboard.press('Enter');
     check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'reaches the main menu again');
     zip = await downloadZip(page, downloads);
-    check(zip && JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(['CONTROL.ZBR', 'ST45$_5.ZBR', 'TX35_4.ZBR', 'ZBRDATA.ZBR']) &&
-          sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR'])),
+    check(zip && JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(['CONTROL.ZBR', 'ST45$_5.ZBR', 'TX35_4.ZBR', 'US69E265.ZBR', 'ZBRDATA.ZBR']) &&
+          sameBytes(zip['CONTROL.ZBR'], crlf(['ST45$_5.ZBR', 'TX35_4.ZBR', 'US69E265.ZBR'])),
           `the erased database stays erased after the reload (${zip ? Object.keys(zip).sort().join(', ') : 'no zip'})`);
 
     // -- Check my numbers and Statistics: the companion's own reports --

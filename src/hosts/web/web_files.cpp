@@ -68,14 +68,15 @@ bool IsOwnFileName(const std::string& name) {
     return false;
 }
 
-// A shape the screens work with: a name that is never read as the marker,
-// main balls the editor's grid lays out, and a highest number the top picks
-// can pick from, up to the largest a draw line stores.
+// A name that is never read as the marker, and a shape a database may hold:
+// the classic ones, and the games of today with an own drum or a bonus ball
+// (main balls the editor's grid lays out, a highest number the top picks can
+// pick from, up to the largest a draw line stores).
 bool SensibleHeader(const DatabaseHeader& header) {
     const LotteryShape& shape = header.shape;
-    return header.lotteryName.size() >= 2 && shape.mainBalls >= kFewestMainBalls &&
-           shape.mainBalls <= kMostMainBalls && shape.highestNumber >= 2 * shape.mainBalls &&
-           shape.highestNumber <= kLargestStorableNumber;
+    const bool newerKind = shape.extra.kind == ExtraKind::OwnDrum || shape.extra.kind == ExtraKind::Bonus;
+    return header.lotteryName.size() >= 2 && ShapeProblem(shape).empty() &&
+           (newerKind || shape.mainBalls <= kMostMainBalls);
 }
 
 // The staged database file as read, or false when it does not read as one:
