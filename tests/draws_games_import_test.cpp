@@ -1,0 +1,240 @@
+// Five hundred drawings of each game of today, made up here, imported
+// through the companion: the file holds them, the export gives them back
+// column for column, and the analyses count what this test counts itself.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draws/backtest.h"
+#include "draws/drawings.h"
+#include "lottery/game_presets.h"
+#include "picks/analyses.h"
+#include "picks/analysis_screens.h"
+#include "platform/text_file.h"
+#include "temp_dir.h"
+
+namespace {
+
+constexpr int kDrawings = 500;
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
+    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
+    std::string command = std::string("'") + ZBR_DRAWS_BINARY + "' --dir '" + dir.path() + "' " + arguments +
+                          " >'" + out + "' 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
+}
+
+// `count` different numbers of 1 to highest, none of them in `taken`.
+std::vector<int> DistinctBalls(std::mt19937& random, int count, int highest, const std::vector<int>& taken) {
+    std::uniform_int_distribution<int> number(1, highest);
+    std::vector<int> balls;
+    while (static_cast<int>(balls.size()) < count) {
+        int ball = number(random);
+        if (std::find(balls.begin(), balls.end(), ball) == balls.end() &&
+            std::find(taken.begin(), taken.end(), ball) == taken.end()) {
+            balls.push_back(ball);
+        }
+    }
+    return balls;
+}
+
+// The drawings of a game as its own rules draw them: distinct main balls;
+// the balls of an own drum distinct from each other; a bonus ball from the
+// main drum, distinct from the main balls. Skewed towards low numbers so
+// that the ranking is no accident of ties.
+std::vector<Drawing> MadeUpDrawings(const GamePreset& game, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<Drawing> drawings;
+    const LotteryShape& shape = game.shape;
+    for (int k = 0; k < kDrawings; ++k) {
+        Drawing drawing;
+        // Every third day from 3 January 2001, in date order.
+        int day = 3 + 3 * k;
+        drawing.year = 2001;
+        static const int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        drawing.month = 1;
+        for (;;) {
+            int inYear = 365 + (drawing.year % 4 == 0 ? 1 : 0);
+            if (day <= inYear) break;
+            day -= inYear;
+            ++drawing.year;
+        }
+        for (int m = 0; m < 12; ++m) {
+            int days = kDaysIn[m] + (m == 1 && drawing.year % 4 == 0 ? 1 : 0);
+            if (day <= days) break;
+            day -= days;
+            ++drawing.month;
+        }
+        drawing.day = day;
+        const int skewHighest = std::min(shape.highestNumber, shape.mainBalls + 1 + static_cast<int>(random() % 60));
+        drawing.balls = DistinctBalls(random, shape.mainBalls, std::max(skewHighest, shape.mainBalls + 1), {});
+        switch (shape.extra.kind) {
+            case ExtraKind::OwnDrum:
+                drawing.extras = DistinctBalls(random, shape.extra.count, shape.extra.highestNumber, {});
+                break;
+            case ExtraKind::Bonus: drawing.extras = DistinctBalls(random, 1, shape.highestNumber, drawing.balls); break;
+            case ExtraKind::Powerball:
+            case ExtraKind::None: break;
+        }
+        drawings.push_back(drawing);
+    }
+    return drawings;
+}
+
+std::string CsvOf(const LotteryShape& shape, const std::vector<Drawing>& drawings) {
+    std::string csv = "date,balls";
+    for (const std::string& name : ExtraColumnNames(shape)) csv += "," + name;
+    csv += "\n";
+    for (const Drawing& drawing : drawings) {
+        csv += IsoDate(drawing) + ",";
+        for (std::size_t k = 0; k < drawing.balls.size(); ++k) csv += (k ? "|" : "") + std::to_string(drawing.balls[k]);
+        for (int ball : drawing.extras) csv += "," + std::to_string(ball);
+        csv += "\n";
+    }
+    return csv;
+}
+
+using Counts = std::array<int, 100>;
+
+// 1 to `range` by count, the higher first, the lower number first on a tie.
+std::vector<int> RankingOf(const Counts& counts, int range) {
+    std::vector<int> numbers;
+    for (int n = 1; n <= range; ++n) numbers.push_back(n);
+    std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) { return counts[a] > counts[b]; });
+    return numbers;
+}
+
+// The companion's statistics as CSV: drum name and number to times drawn.
+std::map<std::pair<std::string, int>, int> DrawnByDrum(const std::string& csv) {
+    std::map<std::pair<std::string, int>, int> drawn;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+        if (fields.size() >= 3) drawn[{fields[0], std::stoi(fields[1])}] = std::stoi(fields[2]);
+    }
+    return drawn;
+}
+
+DatabaseHeader PresetHeader(const char* key) {
+    const GamePreset* preset = FindGamePreset(key);
+    return DatabaseHeader{preset->shape, preset->name, preset->state, ""};
+}
+
+Drawing Drawn(std::vector<int> balls, std::vector<int> extras) {
+    Drawing drawing;
+    drawing.year = 2024;
+    drawing.month = 5;
+    drawing.day = 1;
+    drawing.balls = std::move(balls);
+    drawing.extras = std::move(extras);
+    return drawing;
+}
+
+TEST(GamesImport, FiveHundredDrawingsOfEachGameCountAsTheyWereDrawn) {
+    unsigned seed = 20;
+    for (const GamePreset& game : GamePresets()) {
+        SCOPED_TRACE(game.key);
+        TempDir dir;
+        ASSERT_EQ(RunDraws(dir, "create --game " + game.key).code, 0);
+        const std::string database = DatabaseFileName(game.state, game.shape, NumberSpelling{});
+        const std::vector<Drawing> drawings = MadeUpDrawings(game, seed++);
+        for (const Drawing& drawing : drawings) {
+            ASSERT_EQ(DrawingProblem(DatabaseHeader{game.shape, game.name, game.state, ""}, drawing), "");
+        }
+        const std::string csv = CsvOf(game.shape, drawings);
+        dir.Write("drawings.csv", csv);
+
+        Outcome imported = RunDraws(dir, "import '" + database + "' '" + dir.PathOf("drawings.csv") + "'");
+        ASSERT_EQ(imported.code, 0) << imported.err;
+        EXPECT_EQ(imported.out, "imported 500, already there 0, refused 0\n");
+
+        // The file holds every drawing as its line, the template line last.
+        SetWorkingDirectory(dir.path());
+        AnalysisInput input;
+        ASSERT_TRUE(ReadAnalysisInput(database, kTopPicksLineLength, input));
+        SetWorkingDirectory(".");
+        EXPECT_EQ(input.header.shape, game.shape);
+        ASSERT_EQ(input.lines.size(), drawings.size() + 1);
+        for (std::size_t k = 0; k < drawings.size(); ++k) ASSERT_EQ(input.lines[k], RecordLine(drawings[k])) << k;
+        EXPECT_EQ(input.lines.back(), TemplateLine(game.shape));
+
+        // The export gives back what went in, column for column.
+        Outcome exported = RunDraws(dir, "export '" + database + "'");
+        ASSERT_EQ(exported.code, 0) << exported.err;
+        EXPECT_EQ(exported.out, csv);
+
+        // The reference count: each main ball and each extra ball by its drum.
+        Counts mains{}, extras{};
+        for (const Drawing& drawing : drawings) {
+            for (int ball : drawing.balls) ++mains[static_cast<std::size_t>(ball)];
+            for (int ball : drawing.extras) ++extras[static_cast<std::size_t>(ball)];
+        }
+        PickResult frequent = RankMostFrequent(input.header, input.lines);
+        EXPECT_EQ(frequent.mainNumbers, RankingOf(mains, kHighestCountedNumber));
+        if (PlayerPicksExtras(game.shape)) {
+            const int range = game.shape.extra.highestNumber;
+            ASSERT_GE(frequent.powerballNumbers.size(), static_cast<std::size_t>(range));
+            EXPECT_EQ(std::vector<int>(frequent.powerballNumbers.begin(), frequent.powerballNumbers.begin() + range),
+                      RankingOf(extras, range));
+        }
+
+        Outcome stats = RunDraws(dir, "stats '" + database + "' --csv");
+        ASSERT_EQ(stats.code, 0) << stats.err;
+        const std::map<std::pair<std::string, int>, int> drawn = DrawnByDrum(stats.out);
+        const std::string extraDrum = game.shape.extra.kind == ExtraKind::Bonus ? "bonus"
+                                      : game.shape.extra.count == 1            ? "powerball"
+                                                                               : "extra";
+        for (int n = 1; n <= game.shape.highestNumber; ++n) {
+            EXPECT_EQ(drawn.at({"main", n}), mains[static_cast<std::size_t>(n)]) << "main " << n;
+        }
+        for (int n = 1; n <= game.shape.extra.highestNumber; ++n) {
+            EXPECT_EQ(drawn.at({extraDrum, n}), extras[static_cast<std::size_t>(n)]) << extraDrum << " " << n;
+        }
+    }
+}
+
+// Main and extra matches are scored apart: the most frequent star numbers
+// are 3 and 4, and they come up in the last drawing whatever the main balls.
+TEST(DrawingsOfTheGames, TheBacktestScoresTheExtraBallsApart) {
+    const DatabaseHeader euro = PresetHeader("euromillions");
+    std::vector<Drawing> drawings = {
+        Drawn({1, 2, 3, 4, 5}, {3, 4}),
+        Drawn({1, 2, 3, 4, 6}, {4, 3}),
+        Drawn({40, 41, 42, 43, 44}, {3, 9}),
+    };
+    for (int k = 0; k < 3; ++k) drawings[static_cast<std::size_t>(k)].day = k + 1;
+    BacktestResult result = RunBacktest(euro, drawings, 2, 1);
+    ASSERT_EQ(result.methods.size(), 3u);
+    EXPECT_EQ(result.methods[0].matchCounts, (std::vector<int>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(result.methods[0].extraMatchCounts, (std::vector<int>{0, 1, 0}));
+    EXPECT_DOUBLE_EQ(result.methods[0].MeanExtraMatches(), 1.0);
+    EXPECT_DOUBLE_EQ(ChanceExtraMatches(euro), 4.0 / 12);
+    const std::string report = BacktestReport(euro, result);
+    EXPECT_NE(report.find("2 extra balls matched  (chance)"), std::string::npos) << report;
+
+    // A bonus ball is not picked, so nothing is scored for it.
+    BacktestResult bonus = RunBacktest(PresetHeader("uk-lotto"), {Drawn({1, 2, 3, 4, 5, 6}, {7}),
+                                                              Drawn({1, 2, 3, 4, 5, 8}, {6})}, 1, 1);
+    EXPECT_TRUE(bonus.methods[0].extraMatchCounts.empty());
+    EXPECT_EQ(BacktestReport(PresetHeader("uk-lotto"), bonus).find("bonus"), std::string::npos);
+}
+
+}  // namespace
