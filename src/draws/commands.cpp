@@ -89,16 +89,7 @@ int CreateDrawingsDatabase(const CreateRequest& given) {
     }
     const std::string odds = ComputeOdds(ShapeOf(answers));
     const CreateOutcome outcome = CreateNewDatabase(answers, odds);
-    switch (outcome.result) {
-        case CreateOutcome::Result::NotCreated:
-            Refuse(fileName + " cannot be created (" + outcome.refusal.reason + ")");
-            return kExitRefused;
-        case CreateOutcome::Result::NotListed:
-            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
-                   outcome.refusal.reason + ")");
-            return kExitRefused;
-        case CreateOutcome::Result::Created: break;
-    }
+    if (ReportRefusedCreate(fileName, outcome)) return kExitRefused;
     std::printf("%s %s: %s, %s balls up to %s%s, odds 1 : %s\n", existed ? "replaced" : "created",
                 fileName.c_str(), request.name.c_str(), request.balls.c_str(), request.highest.c_str(),
                 request.powerball ? " and a powerball" : "", odds.c_str());
@@ -170,4 +161,18 @@ int ChartDrawings(const std::string& database, const std::string& pngPath, Chart
         return kExitRefused;
     }
     return kExitDone;
+}
+
+bool ReportRefusedCreate(const std::string& fileName, const CreateOutcome& outcome) {
+    switch (outcome.result) {
+        case CreateOutcome::Result::NotCreated:
+            Refuse(fileName + " cannot be created (" + outcome.refusal.reason + ")");
+            return true;
+        case CreateOutcome::Result::NotListed:
+            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
+                   outcome.refusal.reason + ")");
+            return true;
+        case CreateOutcome::Result::Created: break;
+    }
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "draws/import_file.h"
+#include "lottery/create_database.h"
 
 constexpr int kExitDone = 0, kExitRefused = 1, kExitBadUsage = 2;
 
@@ -42,3 +43,7 @@ int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t s
 // file that is not a PNG.
 enum class ChartKind;
 int ChartDrawings(const std::string& database, const std::string& pngPath, ChartKind kind, int recent, bool force);
+
+// Tells a create that was refused, naming the file and the reason; true when
+// it was refused, so the command ends with kExitRefused.
+bool ReportRefusedCreate(const std::string& fileName, const CreateOutcome& outcome);

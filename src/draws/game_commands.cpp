@@ -86,16 +86,7 @@ int CreateShapedDatabase(const ShapedCreateRequest& given) {
     const std::string odds = ComputeOdds(request.shape);
     const DatabaseHeader header{request.shape, request.name, request.state, odds};
     const CreateOutcome outcome = CreateAndListDatabase(fileName, header, {TemplateLine(request.shape)});
-    switch (outcome.result) {
-        case CreateOutcome::Result::NotCreated:
-            Refuse(fileName + " cannot be created (" + outcome.refusal.reason + ")");
-            return kExitRefused;
-        case CreateOutcome::Result::NotListed:
-            Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
-                   outcome.refusal.reason + ")");
-            return kExitRefused;
-        case CreateOutcome::Result::Created: break;
-    }
+    if (ReportRefusedCreate(fileName, outcome)) return kExitRefused;
     std::printf("%s %s: %s, %s, odds 1 : %s\n", existed ? "replaced" : "created", fileName.c_str(),
                 request.name.c_str(), DescribeShape(request.shape).c_str(), odds.c_str());
     return kExitDone;
