@@ -357,6 +357,52 @@ TEST_F(StrokedFontTest, TextWidthSumsTheCharactersAndBoundsTheInk) {
     }
 }
 
+// Text is laid out glyph after glyph by the advances alone, so a glyph whose
+// strokes run past the next pen point would be drawn under its neighbour: the
+// Triplex "J" once advanced by nothing and "IJK" showed as "IK". Every glyph
+// that draws anything starts at or after its pen point and ends at the next
+// one at the latest, in every font at every size; a glyph may touch the next
+// pen column (many strokes end on the glyph's bound) but not pass it.
+TEST_F(StrokedFontTest, NoGlyphReachesTheNextPenPoint) {
+    const int x = 100, y = 30;
+    SetTextJustify(LeftText, TopText);
+    for (const FontDesign& d : kDesigns) {
+        for (int size = 1; size <= 10; ++size) {
+            SetTextStyle(d.font, 0, size);
+            for (int c = 33; c <= 126; ++c) {
+                const std::string glyph(1, static_cast<char>(c));
+                SCOPED_TRACE(std::string(d.name) + " size " + std::to_string(size) + " '" + glyph + "'");
+                const InkBox ink = Drawn(x, y, glyph);
+                ASSERT_FALSE(ink.empty());
+                EXPECT_GE(ink.left, x);
+                EXPECT_LE(ink.right, x + TextWidth(glyph));
+            }
+        }
+    }
+}
+
+// Two glyphs side by side cover what each covers alone, moved by the first
+// one's advance, and nothing of one lies on the other.
+TEST_F(StrokedFontTest, NeighbouringCapitalsDoNotOverlap) {
+    SetTextJustify(LeftText, TopText);
+    for (const FontDesign& d : kDesigns) {
+        SetTextStyle(d.font, 0, 1);
+        for (const char* pair : {"IJ", "JK", "Ja", "JJ", "WM", "fj"}) {
+            SCOPED_TRACE(std::string(d.name) + " \"" + pair + "\"");
+            const std::string first(1, pair[0]), second(1, pair[1]);
+            std::vector<int> alone = DrawnPixels(20, 100, first);
+            const std::vector<int> next = DrawnPixels(20 + TextWidth(first), 100, second);
+            const std::size_t firstCount = alone.size();
+            alone.insert(alone.end(), next.begin(), next.end());
+            std::sort(alone.begin(), alone.end());
+            EXPECT_TRUE(std::adjacent_find(alone.begin(), alone.end()) == alone.end())
+                << "a pixel is drawn by both glyphs";
+            EXPECT_EQ(DrawnPixels(20, 100, pair), alone);
+            EXPECT_GT(firstCount, 0u);
+        }
+    }
+}
+
 TEST_F(StrokedFontTest, CharactersTheFontsDoNotHoldTakeNoRoom) {
     SetTextStyle(SmallFont, 0, 5);
     EXPECT_EQ(TextWidth("line\r"), TextWidth("line"));

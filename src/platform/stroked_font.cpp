@@ -223,10 +223,35 @@ void MeasureGlyph(Glyph& glyph) {
     }
 }
 
+// Text is laid out by the bounds alone, so a glyph whose strokes run past a
+// bound would be drawn under its neighbour. Debian's Triplex data gives "J"
+// the bounds "JJ", no width at all, though its strokes span 12 units: "IJK"
+// showed as "IK". A bound that the strokes cross is moved out to them plus
+// the glyph's bearing on the other side, which gives that "J" the bounds of
+// its neighbours' style; every sound glyph keeps its bounds.
+void FitBoundsToStrokes(Glyph& glyph) {
+    bool inked = false;
+    int leftmost = 0, rightmost = 0;
+    for (const Vertex& v : glyph.path) {
+        if (v.penUp) continue;
+        leftmost = inked ? std::min(leftmost, v.x) : v.x;
+        rightmost = inked ? std::max(rightmost, v.x) : v.x;
+        inked = true;
+    }
+    if (!inked) return;
+    const int leftBearing = std::max(0, leftmost - glyph.left);
+    const int rightBearing = std::max(0, glyph.right - rightmost);
+    if (rightmost > glyph.right) glyph.right = rightmost + leftBearing;
+    if (leftmost < glyph.left) glyph.left = leftmost - rightBearing;
+}
+
 // The baseline, capital height and descent come from the glyphs themselves:
 // the top and foot of 'H' and the lowest foot of 'g' and 'p'.
 bool MeasureFont(StrokedFont& font) {
-    for (Glyph& glyph : font.glyphs) MeasureGlyph(glyph);
+    for (Glyph& glyph : font.glyphs) {
+        FitBoundsToStrokes(glyph);
+        MeasureGlyph(glyph);
+    }
     const Glyph& capital = font.glyphs['H' - kFirstGlyph];
     if (!capital.inked) return false;
     font.baseline = capital.bottom;
