@@ -320,9 +320,10 @@ TEST(DeleteDatabase, TheWarningFlashesAndTheAnswerBoxStandsBelow) {
 TEST(DeleteDatabase, EveryLineNamingTheFileGoesAndNoOtherChanges) {
     TempDir folder;
     WriteThree(folder);
-    // A line longer than a picker cell, a second line for the same file in
-    // other letters, and a line for a file that does not exist.
-    const std::string longLine = "A_VERY_LONG_CATALOGUE_LINE.ZBR";
+    // A line longer than a picker cell (and than any text the screens keep),
+    // a second line for the same file in other letters, and a line for a
+    // file that does not exist.
+    const std::string longLine = "A_VERY_LONG_CATALOGUE_LINE" + std::string(300, 'X') + ".ZBR";
     folder.Write("CONTROL.ZBR", DosLines({"ST45$_5.ZBR", "TX54_6.ZBR", longLine, "tx54_6.zbr",
                                           "GONE_5.ZBR"}));
     ScriptRun run = RunProgram(folder.path(), std::string(kDelete) + "Down Enter \"Y\" Enter" + kLeave);

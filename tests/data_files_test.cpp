@@ -454,9 +454,17 @@ TEST_F(DataFilesTest, SortingKeepsEveryEntryOfALongCatalogue) {
     EXPECT_EQ(sorted.back(), "ZT104.ZBR");
 }
 
-TEST_F(DataFilesTest, SortingCutsEntriesTo21Characters) {
-    EXPECT_EQ(SortedCatalogue({"ZZ" + std::string(30, 'z'), "AA.ZBR"}),
-              (std::vector<std::string>{"AA.ZBR", "ZZ" + std::string(19, 'z')}));
+// A line cut short would name another file, and its database would be lost
+// from the catalogue: every line comes back whole, byte for byte, however
+// long, the sort key being only its first two characters.
+TEST_F(DataFilesTest, SortingKeepsEveryLineWhole) {
+    const std::string longName = "ZZ_A_VERY_LONG_CATALOGUE_LINE_OF_40.ZBR";
+    const std::string veryLong = "MM" + std::string(70000, 'x') + "\xC9\x01 end";
+    EXPECT_EQ(SortedCatalogue({longName, veryLong, "AA.ZBR"}),
+              (std::vector<std::string>{"AA.ZBR", veryLong, longName}));
+    dir.Write(kCatalogueFileName, longName + "\r\nAA.ZBR\r\n");
+    SortCatalogue();
+    EXPECT_EQ(dir.Read(kCatalogueFileName), "AA.ZBR\r\n" + longName + "\r\n");
 }
 
 TEST_F(DataFilesTest, SortingReadsForeignLineEnds) {

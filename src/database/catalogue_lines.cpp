@@ -3,17 +3,11 @@
 #include "database/data_files.h"
 #include "platform/text_file.h"
 
-namespace {
-
-constexpr int kCatalogueLineLimit = 255;
-
-}  // namespace
-
 std::vector<std::string> ReadCatalogue() {
     std::vector<std::string> entries;
     TextFile file;
     if (!OpenTextFile(file, kCatalogueFileName)) return entries;
-    while (!AtEndOfFile(file)) entries.push_back(ReadTextLine(file, kCatalogueLineLimit));
+    while (!AtEndOfFile(file)) entries.push_back(ReadTextLine(file, kWholeCatalogueLine));
     CloseTextFile(file);
     return entries;
 }

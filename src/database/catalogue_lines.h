@@ -7,8 +7,8 @@
 
 #include "platform/file_outcome.h"
 
-// Every line of CONTROL.ZBR in file order, each whole (up to 255
-// characters); empty when there is no catalogue.
+// Every line of CONTROL.ZBR in file order, each whole, byte for byte; empty
+// when there is no catalogue.
 std::vector<std::string> ReadCatalogue();
 
 // Rewrites CONTROL.ZBR with the entries through a safe replace. Refused, with

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kNameLineLimit = 255;
-constexpr int kCatalogueLineLimit = 21;
 constexpr int kEndOfFileMark = 26;  // Ctrl-Z
 
 CurrentDatabase current;
@@ -147,11 +146,12 @@ void LoadCurrentLottery() {
     CloseTextFile(file);
 }
 
-// Every entry is kept, however many there are: the file is rewritten from
-// what was read, so an entry left out here would be lost from the catalogue.
+// Every entry is kept, however many there are and however long: the file is
+// rewritten from what was read, so an entry left out or cut here would be
+// lost from the catalogue.
 FileOutcome SortCatalogue(OnWriteFailure onWriteFailure) {
     std::vector<std::string> entries;
-    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kCatalogueLineLimit);
+    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine);
     if (read.code == kErrorFileNotFound) return FileOutcome{};
     if (onWriteFailure == OnWriteFailure::EndProgram) EndIfRefused(read);
     if (!read) return read;

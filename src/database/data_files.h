@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/text_file.h"
@@ -10,6 +11,10 @@
 constexpr const char* kSettingsFileName = "ZBRDATA.ZBR";
 constexpr const char* kCatalogueFileName = "CONTROL.ZBR";
 constexpr const char* kDefaultDatabaseName = "ST45$_5.ZBR";
+// Whoever rewrites the catalogue reads its lines whole, however long: a line
+// cut short would name another file, and its database would drop out of the
+// catalogue.
+constexpr int kWholeCatalogueLine = std::numeric_limits<int>::max();
 
 // The current database, held for the whole run.
 struct CurrentDatabase {

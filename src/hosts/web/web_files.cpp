@@ -94,7 +94,7 @@ bool ReadStagedDatabase(DatabaseContent& content) {
 
 // The catalogue's lines; empty when there is none.
 FileOutcome ReadCatalogueEntries(std::vector<std::string>& entries) {
-    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kLineLimit);
+    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine);
     return read.code == kErrorFileNotFound ? FileOutcome{} : read;
 }
 
