@@ -334,10 +334,44 @@ TEST_F(EditorDataTest, AValueForALineTooShortToHoldItLandsInItsOwnColumn) {
     Load({"", "0101", kTemplate5Power});
     PlaceCursor(1, 4);
     EXPECT_EQ(StoreCellValue(data, "12"), StoreOutcome::Saved);
-    EXPECT_EQ(Slot(data, 1), "MMDDYY12");
+    EXPECT_EQ(Slot(data, 1), "MMDDYY12__________");
     PlaceCursor(2, 5);
     EXPECT_EQ(StoreCellValue(data, "3"), StoreOutcome::Saved);
-    EXPECT_EQ(Slot(data, 2), "0101YY__03");
+    EXPECT_EQ(Slot(data, 2), "0101YY__03________");
+}
+
+// A line with fewer fields than the lottery has is no drawing, however many
+// of its characters are digits: it is filled up with the template's
+// placeholders when it is loaded, shown and saved that way while the editor
+// is open, and the final save drops it unless every field gets typed.
+TEST_F(EditorDataTest, AShortLineFromTheFileIsUnfinishedUntilEveryFieldIsTyped) {
+    struct Case {
+        std::vector<std::string> typed;  // year and balls typed into the short line, in order
+        std::string afterTyping;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{}, "0101YY____________", false},
+        {{"99", "7"}, "01019907__________", false},  // one ball, no powerball
+        {{"99", "1", "2", "3", "4", "5"}, "0101990102030405__", false},
+        {{"99", "1", "2", "3", "4", "5", "6"}, "010199010203040506", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.afterTyping);
+        Load({"031298051220334108", "0101", "", kTemplate5Power});
+        EXPECT_EQ(Slot(data, 2), "0101YY____________");
+        EXPECT_EQ(Slot(data, 3), kTemplate5Power);
+        EXPECT_EQ(Slot(data, 1), "031298051220334108") << "a whole line is left as it is";
+        for (std::size_t i = 0; i < c.typed.size(); ++i) {
+            PlaceCursor(2, 3 + static_cast<int>(i));
+            ASSERT_EQ(StoreCellValue(data, c.typed[i]), StoreOutcome::Saved);
+        }
+        EXPECT_EQ(Slot(data, 2), c.afterTyping);
+        ASSERT_TRUE(SortAndSaveRecords(data));
+        std::vector<std::string> expected{"031298051220334108", kTemplate5Power};
+        if (c.kept) expected.insert(expected.begin() + 1, c.afterTyping);  // 1999 after 1998
+        EXPECT_EQ(FileLines(), expected);
+    }
 }
 
 TEST_F(EditorDataTest, DeletionMarksTheMonthAndANewMonthRestoresTheLine) {
@@ -423,6 +457,11 @@ TEST_F(EditorDataTest, TheSortOrdersOddLinesAsTheThreeExchangePassesDid) {
         lines.push_back(line + "0203040506" + std::to_string(i % 10) + std::to_string(i % 7));
     }
     std::vector<std::string> expected = lines;
+    // A line one character short (a "7" field) is filled up with the
+    // template's placeholders when it is loaded.
+    for (std::string& line : expected) {
+        if (line.size() < kTemplate5Power.size()) line += kTemplate5Power.substr(line.size());
+    }
     auto pass = [&](auto key) {
         bool swapped = true;
         while (swapped) {
@@ -450,13 +489,12 @@ TEST_F(EditorDataTest, TheFinalSaveDropsEveryLineThatIsNotAllDigits) {
     Load({"**1298051220334108",   // deleted
           "0101YY__________06",   // unfinished
           "0202980512 533410",    // a space in a field
-          "",                     // the empty line passes
+          "",                     // no field at all
           "050598051220334108",   //
           "0303980-1220334108",   // a sign is no digit
           kTemplate5Power});
     ASSERT_TRUE(SortAndSaveRecords(data));
-    // The empty line reads as the date 00 00 00, in the year 2000.
-    EXPECT_EQ(FileLines(), (std::vector<std::string>{"050598051220334108", "", kTemplate5Power}));
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{"050598051220334108", kTemplate5Power}));
 }
 
 TEST_F(EditorDataTest, TheTemplateLineStaysLastWhateverItHolds) {

@@ -81,6 +81,15 @@ bool GridFits(const LotteryShape& shape) {
            NumbersPerDraw(shape) <= kMostNumbersPerDraw;
 }
 
+// A line that holds fewer fields than the lottery has ("0101" in a 5-ball
+// powerball database) is filled up with the template line's placeholders for
+// the fields it lacks. Every character of such a line is a digit, so left
+// short it would pass the final save as a complete drawing with balls
+// missing; filled up, it counts as unfinished until every field is typed.
+void PadToTemplate(std::string& line, const std::string& templateLine) {
+    if (line.size() < templateLine.size()) line += templateLine.substr(line.size());
+}
+
 // Writes the header and the lines that keep decides on, by safe replace. A
 // write that fails after the file was created is a failed save like one that
 // cannot create it: the replacement is dropped and the old file stays.
@@ -172,10 +181,12 @@ LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
     // A slot keeps as much of a line as its shape's longest draw line, and
     // never less than the classic 20 characters.
     const std::size_t lineLength = EditorLineLength(shape);
+    const std::string templateLine = TemplateLine(shape);
     for (std::string& line : data.lines) {
         if (line.size() > lineLength) line.resize(lineLength);
+        PadToTemplate(line, templateLine);
     }
-    if (data.lines.empty()) data.lines.push_back(TemplateLine(shape));
+    if (data.lines.empty()) data.lines.push_back(templateLine);
     data.lineCount = static_cast<std::int32_t>(data.lines.size());
     while (data.lines.size() < static_cast<std::size_t>(kGridRows)) {
         data.lines.push_back(data.lines.back());

@@ -58,7 +58,8 @@ enum class LoadOutcome {
 
 // Reads the database file into a fresh EditorData, cursor at line 1, month.
 // A file with no line behind its header gets the template line its header
-// calls for. Anything but Loaded leaves no lines in data. A header integer
+// calls for. A line with fewer fields than the lottery has is filled up with
+// the template line's placeholders, so it counts as unfinished. Anything but Loaded leaves no lines in data. A header integer
 // line that is not a number ends the program (run-time error 106).
 LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName);
 

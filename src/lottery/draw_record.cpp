@@ -25,7 +25,7 @@ int FieldValueAt(const std::string& line, std::size_t offset) {
 void PutField(std::string& line, int column, const std::string& field, const std::string& templateLine,
               std::size_t maxLength) {
     std::size_t start = ColumnStart(column);
-    if (line.size() < start) line += templateLine.substr(line.size(), start - line.size());
+    if (line.size() < templateLine.size()) line += templateLine.substr(line.size());
     std::string rest = line.size() > start + kFieldWidth ? line.substr(start + kFieldWidth) : "";
     line = (line.substr(0, start) + field + rest).substr(0, maxLength);
 }

@@ -35,10 +35,10 @@ int FieldValueAt(const std::string& line, std::size_t offset);
 int TwoCharacterValue(char first, char second);
 
 // Puts a two-character field into its column of the line, keeping at most
-// maxLength characters. A line too short to reach the field (an empty line
-// from the file, say) is first filled up with the template line's
-// placeholders, so the value lands in its own column and the line counts as
-// unfinished until every field is typed.
+// maxLength characters. A line shorter than the template line (an empty line
+// from the file, or "0101") is first filled up with the template line's
+// placeholders for every field it lacks, so the value lands in its own
+// column and the line counts as unfinished until every field is typed.
 void PutField(std::string& line, int column, const std::string& field, const std::string& templateLine,
               std::size_t maxLength);
 
