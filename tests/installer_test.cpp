@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -183,28 +184,43 @@ TEST_F(InstallerTest, NoToTheCreateQuestionInstallsNothing) {
     }
 }
 
-// A wrong answer empties the box: the box looks as before the answer on both
-// pages, and the same question takes the next answer.
+// A wrong answer empties the box: the whole screen looks as before the
+// answer on both pages, whatever letter was typed, and the same question
+// takes the next answer. Both yes/no questions, the one about the default
+// directory and the one that offers to create it.
 TEST_F(InstallerTest, AnswerOtherThanYOrNIsClearedAndAskedAgain) {
-    root.MakeFolder("c/TZBR");
-    InstallerRun result = Run(
-        "shot0:fresh0.png shot1:fresh1.png \"x\" Enter shot0:again0.png shot1:again1.png "
-        "\"Q\" Enter \"y\" Enter");
-    ExpectNormalEnd(result, start);
-    EXPECT_FALSE(TextsNamed(result.run, "X").empty());
-    for (const char* page : {"0", "1"}) {
-        const PageCapture& fresh = result.run.shots.at(std::string("fresh") + page + ".png");
-        const PageCapture& again = result.run.shots.at(std::string("again") + page + ".png");
-        for (int y = 225; y <= 255; ++y) {
-            for (int x = 295; x <= 345; ++x) {
-                ASSERT_EQ(PixelAt(again, x, y), PixelAt(fresh, x, y)) << "page " << page << " at " << x << "," << y;
+    const std::vector<std::string> refused = {"x", "Q", "W", "J", "M", ""};
+    for (const bool defaultExists : {true, false}) {
+        SCOPED_TRACE(defaultExists ? "default directory question" : "create question");
+        if (defaultExists) root.MakeFolder("c/TZBR");
+        std::string script = std::string(defaultExists ? "" : "\"y\" Enter ") + "shot0:fresh0.png shot1:fresh1.png ";
+        for (std::size_t i = 0; i < refused.size(); ++i) {
+            const std::string n = std::to_string(i);
+            script += Typed(refused[i]) + " Enter shot0:again" + n + "_0.png shot1:again" + n + "_1.png ";
+        }
+        InstallerRun result = Run(script + "\"y\" Enter");
+        ExpectNormalEnd(result, start);
+        EXPECT_FALSE(TextsNamed(result.run, "X").empty());
+        for (const char* page : {"0", "1"}) {
+            const PageCapture& fresh = result.run.shots.at(std::string("fresh") + page + ".png");
+            for (std::size_t i = 0; i < refused.size(); ++i) {
+                const PageCapture& again =
+                    result.run.shots.at("again" + std::to_string(i) + "_" + page + ".png");
+                for (int y = 0; y < kScreenHeight; ++y) {
+                    for (int x = 0; x < kScreenWidth; ++x) {
+                        ASSERT_EQ(PixelAt(again, x, y), PixelAt(fresh, x, y))
+                            << "\"" << refused[i] << "\" page " << page << " at " << x << "," << y;
+                    }
+                }
             }
         }
+        // The rejected answers were never taken for a no: the directory
+        // question never came.
+        EXPECT_TRUE(TextsNamed(result.run, "Please enter a directory name that you wish").empty());
+        EXPECT_EQ(FirstLine(TempBatch()), "COPY TZBR2.EXE C:\\TZBR\\TZBR2.EXE");
+        EXPECT_TRUE(IsFolder("c/TZBR"));
+        ::rmdir(root.PathOf("c/TZBR").c_str());
     }
-    // The rejected answers were never taken for a no: the directory question
-    // never came.
-    EXPECT_TRUE(TextsNamed(result.run, "Please enter a directory name that you wish").empty());
-    EXPECT_EQ(FirstLine(TempBatch()), "COPY TZBR2.EXE C:\\TZBR\\TZBR2.EXE");
 }
 
 TEST_F(InstallerTest, EscAtTheStartLeavesOneEmptyLine) {

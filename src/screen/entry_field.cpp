@@ -11,6 +11,17 @@ namespace {
 constexpr int kFillSeedInset = 5;
 constexpr const char* kCursor = "_";
 
+// The last field's box and its empty picture on each page, border included,
+// so that a refused answer can be wiped within the box alone.
+struct LastField {
+    bool drawn = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ImageBuffer empty[2];
+
+    bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+LastField lastField;
+
 void DrawEmptyBox(const EntryField& field) {
     SetColor(field.look.borderColour);
     Rectangle(field.left, field.top, field.right, field.bottom);
@@ -60,6 +71,7 @@ FieldAnswer EditEntry(const EntryField& field, int firstKey, const FieldEndRule&
             OutTextXY(field.textX, field.textY, kCursor);
         }
     }
+    lastField = LastField{true, field.left, field.top, field.right, field.bottom, {saved[0], saved[1]}};
 
     FieldAnswer answer{"", false};
     char key = firstKey >= 0 ? static_cast<char>(firstKey) : ReadKeyFlipping();
@@ -102,6 +114,14 @@ FieldAnswer EditField(int centreX, int centreY, int width, int height, int maxLe
     return EditEntry(AnswerField(centreX, centreY, width, height, maxLength, textColour, characterClass));
 }
 
+// A typed capital can reach the box's border row and take its colour away
+// there; with a thin border that leaves a gap, and a fill bounded by the
+// border colour would run out through it over the whole screen. So the box
+// is not filled but put back as the field first drew it, empty: nothing
+// outside the box changes, whatever was typed and whatever the line style.
 void ClearEntryBox(int x, int y) {
-    DrawOnBothPages([&] { FloodFill(x + kFillSeedInset, y + kFillSeedInset, kAnswerLook.borderColour); });
+    if (!lastField.drawn || !lastField.Holds(x, y)) return;  // no field there to clear
+    DrawOnBothPages([&] { PutImage(lastField.left, lastField.top, lastField.empty[GetActivePage()], 0); });
 }
+
+void ResetEntryField() { lastField = LastField{}; }

@@ -70,10 +70,15 @@ bool AskUntilAccepted(const EntryField& field, const std::function<bool(const st
 FieldAnswer EditField(int centreX, int centreY, int width, int height, int maxLength,
                       int textColour, int characterClass);
 
-// Refills the box around (x, y), as a rule the field's centre, on page 1 and
-// then on page 0 with the fill style in effect (after EditField, its own
-// hatch), so the box looks empty again for a fresh EditField.
+// Empties the box of the last field again, as EditEntry drew it before
+// anything was typed, on page 1 and then on page 0, so it looks empty for a
+// fresh EditField; (x, y) is a point inside that box, as a rule the field's
+// centre. Only the box's own pixels change. A point outside the last field's
+// box clears nothing.
 void ClearEntryBox(int x, int y);
+
+// Forgets the last field, for a fresh run in the same process.
+void ResetEntryField();
 
 // The class filter: upper-cases key in Letters; true when the class admits
 // it. The editing keys Enter, Esc and Backspace are not admitted characters.

@@ -7,12 +7,14 @@
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 #include "screen/animated_text.h"
+#include "screen/entry_field.h"
 
 void ResetRunState() {
     ResetGraphics();
     ResetKeyboard();
     ResetSavedImageSlots();
     ResetCurrentDatabase();
+    ResetEntryField();
 }
 
 void ResetProcessState() {
