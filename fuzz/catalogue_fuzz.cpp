@@ -1,6 +1,6 @@
 // A fuzzed catalogue, read by the two operations that rewrite it:
-// SortCatalogue, which must give a stable sort of its entries (cut to 21
-// characters) by their first two bytes, and a first start that finds the
+// SortCatalogue, which must give a stable sort of its entries (each whole,
+// byte for byte) by their first two bytes, and a first start that finds the
 // catalogue of an earlier set-up, which must keep every entry and add the
 // default database once.
 #include <algorithm>
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kSortedEntryLength = 21;
-
 unsigned KeyByte(const std::string& entry, std::size_t at) {
     return at < entry.size() ? static_cast<unsigned char>(entry[at]) : 0u;
 }
@@ -25,7 +23,7 @@ unsigned KeyByte(const std::string& entry, std::size_t at) {
 std::vector<std::string> ExpectedSorted(const DosText& catalogue) {
     std::vector<std::string> entries;
     for (std::size_t i = 0; i < catalogue.lines.size(); ++i) {
-        entries.push_back(catalogue.Line(i, kSortedEntryLength));
+        entries.push_back(catalogue.WholeLine(i));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
         if (KeyByte(a, 0) != KeyByte(b, 0)) return KeyByte(a, 0) < KeyByte(b, 0);

@@ -40,11 +40,16 @@ void CheckTable(const EditorData& data, const DosText& model, const ModelHeader&
     Require(data.header.shape.highestNumber == header.highestNumber, "highest number misread");
     Require(data.header.state == header.state, "state misread");
     Require(data.header.oddsText == header.oddsText, "odds misread");
+    // Each line as far as a slot holds it, a short one filled up with the
+    // template's placeholders for the fields it lacks.
+    const std::string templateLine = TemplateLine(data.header.shape);
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < linesBehind; ++i) {
-        expected.push_back(model.Line(header.linesUsed + i, static_cast<int>(EditorLineLength(data.header.shape))));
+        std::string line = model.Line(header.linesUsed + i, static_cast<int>(EditorLineLength(data.header.shape)));
+        if (line.size() < templateLine.size()) line += templateLine.substr(line.size());
+        expected.push_back(line);
     }
-    if (expected.empty()) expected.push_back(TemplateLine(data.header.shape));
+    if (expected.empty()) expected.push_back(templateLine);
     Require(data.lineCount == static_cast<std::int32_t>(expected.size()), "wrong line count");
     while (expected.size() < static_cast<std::size_t>(kGridRows)) {
         expected.push_back(expected.back());
