@@ -4,9 +4,9 @@
 
 // What a run of the program or the installer changes as it goes: the
 // graphics (pages, palette, styles, fonts), the keyboard, the fades' saved
-// boxes, the last entry field and the current database. Every run starts with it reset, so either
-// program can run again in the same process (the tests do, and the page
-// restarts the program).
+// boxes, the last entry field and the current database. Every run starts
+// with it reset, so either program can run again in the same process (the
+// tests do, and the page restarts the program).
 void ResetRunState();
 
 // All of the process's state as at start-up: the run state, the text files'
