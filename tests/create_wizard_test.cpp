@@ -318,19 +318,31 @@ TEST(CreateWizard, ADatabaseThatCannotBeCreatedIsReported) {
     EXPECT_EQ(taken.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
 }
 
+// Read-only is the catalogue's own mode, so the wizard leaves it alone for
+// every user alike: run as it is (as root, too) and without privileges.
 TEST(CreateWizard, AReadOnlyCatalogueIsNotReplacedBehindItsBack) {
-    if (HowToRunUnprivileged() == Unprivileged::Impossible) {
-        GTEST_SKIP() << Describe(Unprivileged::Impossible);
+    const std::vector<std::string> said = {"TX54_6.ZBR cannot be added to CONTROL.ZBR",
+                                           "(CONTROL.ZBR: it is read-only)"};
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "without privileges" : "as this user");
+        if (dropped && HowToRunUnprivileged() == Unprivileged::Impossible) {
+            GTEST_SKIP() << Describe(Unprivileged::Impossible);
+        }
+        TempDir dir;
+        SetUpDefault(dir);
+        ASSERT_EQ(::chmod(dir.PathOf("CONTROL.ZBR").c_str(), 0444), 0);
+        const std::string script = kTexasAnswers + "Space " + Typed("N") + kLeave;
+        if (dropped) {
+            EXPECT_EQ(RunUnprivilegedWizard(dir, script, said), "0 4 4");
+        } else {
+            ScriptRun run = RunProgram(dir.path(), script);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(TextsNamed(run, said[0]).size(), 4u);
+            EXPECT_EQ(TextsNamed(run, said[1]).size(), 4u);
+        }
+        EXPECT_EQ(dir.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
+        EXPECT_TRUE(dir.Exists("TX54_6.ZBR"));
     }
-    TempDir dir;
-    SetUpDefault(dir);
-    ASSERT_EQ(::chmod(dir.PathOf("CONTROL.ZBR").c_str(), 0444), 0);
-    EXPECT_EQ(RunUnprivilegedWizard(dir, kTexasAnswers + "Space " + Typed("N") + kLeave,
-                                    {"TX54_6.ZBR cannot be added to CONTROL.ZBR",
-                                     "(CONTROL.ZBR: access denied)"}),
-              "0 4 4");
-    EXPECT_EQ(dir.Read("CONTROL.ZBR"), "ST45$_5.ZBR\r\n");
-    EXPECT_TRUE(dir.Exists("TX54_6.ZBR"));
 }
 
 TEST(CreateWizard, ACatalogueThatCannotBeAppendedToIsReported) {

@@ -3,8 +3,12 @@
 // and the messages for files the editor cannot use.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -266,6 +270,89 @@ TEST_F(EditorScreenTest, RightAndLeftWrapBetweenLines) {
     }
 }
 
+// The cursor box's lines reach into the digits of the cells around it (its
+// foot covers the top row of the next row's digits), so the box drawn over
+// in blue must take nothing of theirs with it: after any walk the grid is
+// exactly what a fresh opening of the file draws, on both pages.
+TEST_F(EditorScreenTest, AWalkOfTheCursorLeavesTheGridAsAFreshOpeningDrawsIt) {
+    auto repeated = [](const std::string& key, int times) {
+        std::string keys;
+        for (int i = 0; i < times; ++i) keys += key + " ";
+        return keys;
+    };
+    struct Case {
+        const char* name;
+        int drawings;
+        bool powerball;
+        std::string walk;  // ends where it began, on line 1, month
+    };
+    const Case cases[] = {
+        {"right and left", 2, true, "Right Left"},
+        {"down and up", 2, true, "Down Up"},
+        {"every cell of three lines", 3, true, repeated("Right", 27) + repeated("Left", 27)},
+        {"every cell of four lines, no powerball", 4, false, repeated("Right", 32) + repeated("Left", 32)},
+        {"up and down every column", 7, true,
+         repeated(repeated("Down", 7) + repeated("Up", 7) + "Right", 8) + repeated("Left", 8)},
+        {"a page down and back", 20, true, "PgDn Down Right Right Up Left PgUp Left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (int n = 1; n <= c.drawings; ++n) lines.push_back(c.powerball ? Drawing(n) : Drawing(n).substr(0, 16));
+        lines.push_back(c.powerball ? kTemplate : kTemplate.substr(0, 16));
+        ScriptRun run = Edit(lines, "shot0:fresh0.png shot1:fresh1.png " + c.walk +
+                                        " shot0:walked0.png shot1:walked1.png",
+                             c.powerball);
+        for (const char* page : {"0", "1"}) {
+            const PageCapture& fresh = run.shots[std::string("fresh") + page + ".png"];
+            const PageCapture& walked = run.shots[std::string("walked") + page + ".png"];
+            ASSERT_FALSE(fresh.empty());
+            ASSERT_FALSE(walked.empty());
+            int differing = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < kScreenHeight; ++y) {
+                for (int x = 0; x < kScreenWidth; ++x) {
+                    if (PixelAt(fresh, x, y) == PixelAt(walked, x, y)) continue;
+                    if (differing++ == 0) firstX = x, firstY = y;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "page " << page << ", first at " << firstX << "," << firstY;
+        }
+    }
+}
+
+// Values typed into the grid, the cursor then walked back to the start: the
+// screen is what a fresh opening of the file as it now stands draws.
+TEST_F(EditorScreenTest, AfterTypingTheGridIsWhatAFreshOpeningOfTheFileDraws) {
+    const struct {
+        const char* name;
+        const char* typing;  // ends on line 1, month
+    } cases[] = {
+        {"a month of a drawing", "Down \"7\" Enter Left Up"},
+        {"a ball of a drawing", "Down Right Right Right Right \"49\" Enter Left Left Left Left Left Up"},
+        {"a new drawing", "Down Down \"4\" Enter \"8\" Enter Left Left Up Up"},
+        {"the powerball", "Right Right Right Right Right Right Right Right \"9\" Enter Up"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRun typed = Edit(Drawings(2), std::string(c.typing) + " shot0:typed0.png shot1:typed1.png");
+        ScriptRun fresh = Run("shot0:fresh0.png shot1:fresh1.png");
+        for (const char* page : {"0", "1"}) {
+            const PageCapture& after = typed.shots[std::string("typed") + page + ".png"];
+            const PageCapture& opened = fresh.shots[std::string("fresh") + page + ".png"];
+            ASSERT_FALSE(after.empty());
+            ASSERT_FALSE(opened.empty());
+            int differing = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < kScreenHeight; ++y) {
+                for (int x = 0; x < kScreenWidth; ++x) {
+                    if (PixelAt(after, x, y) == PixelAt(opened, x, y)) continue;
+                    if (differing++ == 0) firstX = x, firstY = y;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "page " << page << ", first at " << firstX << "," << firstY;
+        }
+    }
+}
+
 // The plain letters with the codes of the keys act as the keys.
 TEST_F(EditorScreenTest, LettersWithTheKeysCodesActAsTheKeys) {
     const std::vector<std::string> lines = Drawings(19);
@@ -466,6 +553,21 @@ TEST_F(EditorScreenTest, AFailedSaveIsReportedOnTheEditorAndTheNextValueSavesBot
     EXPECT_EQ(FileLines(), (std::vector<std::string>{"0509" + lines[0].substr(4), kTemplate}));
 }
 
+// A database its owner made read-only is never rewritten, whoever runs the
+// editor (the tests may run as root, whom access rights do not stop): each
+// value is reported unsaved, and so is the final save.
+TEST_F(EditorScreenTest, AReadOnlyDatabaseIsNeverRewritten) {
+    const std::string bytes = Database(Drawings(1));
+    folder.Write(kName, bytes);
+    ASSERT_EQ(chmod(folder.PathOf(kName).c_str(), 0444), 0);
+    ScriptRun run = Run("\"5\" Enter Space Esc Esc");
+    chmod(folder.PathOf(kName).c_str(), 0600);
+    EXPECT_EQ(folder.Read(kName), bytes);
+    EXPECT_FALSE(TextsNamed(run, "US49$_5.ZBR could not be written.").empty());
+    EXPECT_FALSE(run.scriptEndedWaiting);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{kName}) << "no replacement left beside it";
+}
+
 // The final save fails: Enter goes back to the editor with everything still
 // there, and the next Esc saves; Esc leaves with the file as it was.
 TEST_F(EditorScreenTest, AFailedFinalSaveAsksWhetherToGoBack) {
@@ -559,6 +661,41 @@ TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
     editedFile = std::string("US") + "\x1B" + "49.ZBR";
     ScriptRun run = Run("Space");
     EXPECT_FALSE(TextsNamed(run, "US\\x1B49.ZBR is missing.").empty());
+}
+
+// Something sits under the database's name that is no plain file: the
+// editor says what it is, never that the file is missing, and leaves it.
+TEST_F(EditorScreenTest, ANameThatHoldsNoPlainFileIsNotCalledMissing) {
+    const struct {
+        const char* kind;
+        std::function<int(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"folder", [](const std::string& path) { return mkdir(path.c_str(), 0700); }, "it is a folder"},
+        {"FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0600); }, "it is a FIFO, not a file"},
+        {"device", [](const std::string& path) { return symlink("/dev/null", path.c_str()); },
+         "it is a device, not a file"},
+        {"link loop", [](const std::string& path) { return symlink(path.c_str(), path.c_str()); },
+         "it is a link that leads round in a loop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempDir own;
+        ASSERT_EQ(c.make(own.PathOf(kName)), 0);
+        ScriptOptions options;
+        options.directory = own.path();
+        options.script = "Space";
+        options.idleLimitSeconds = 5;
+        editedFile = kName;
+        ScriptRun run = RunScripted(options, RunEditorScreen);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_FALSE(TextsNamed(run, std::string(kName) + " cannot be opened: " + c.reason + ".").empty());
+        EXPECT_TRUE(TextsNamed(run, std::string(kName) + " is missing.").empty());
+        EXPECT_FALSE(TextsNamed(run, "There is nothing to edit.").empty());
+        EXPECT_TRUE(ShownRows(run, 0)[0].empty()) << "no grid";
+        struct stat info;
+        EXPECT_EQ(lstat(own.PathOf(kName).c_str(), &info), 0) << "left where it was";
+    }
 }
 
 // Through the main menu: item 5, the picker's first entry, the editor, Esc

@@ -118,19 +118,42 @@ TEST_F(PermissionsTest, AFirstStartInAReadOnlyFolderEndsTheProgramAndCreatesNoth
     EXPECT_TRUE(dir.Names().empty());
 }
 
-TEST_F(PermissionsTest, AReadOnlyFileIsNotReplacedInAFolderThatCouldBeWritten) {
-    dir.Write("W.ZBR", "old\r\n");
-    ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), 0444), 0);
-    ChildOutcome outcome = RunUnprivileged(dir.path(), [] {
+// Read-only is the file's own mode, as on DOS: the same for every user, root
+// included, whom access rights do not stop. Neither a replacement nor an
+// append gets past it, and a file its owner may write is replaced as ever.
+TEST_F(PermissionsTest, AReadOnlyFileIsNeitherReplacedNorAppendedToByAnyUser) {
+    const std::function<std::string()> tryBoth = [] {
         TextFile file;
         FileOutcome created = CreateTextFile(file, "W.ZBR");
-        std::string said = created ? "created" : "refused";
-        said += " | " + created.reason;
-        return said;
+        std::string said = std::string(created ? "created" : "refused") + " | " + created.reason;
+        TextFile appended;
+        FileOutcome append = AppendTextFile(appended, "W.ZBR");
+        return said + ", " + (append ? "appended" : "refused") + " | " + append.reason;
+    };
+    for (const mode_t bits : {0444, 0400, 0555}) {
+        for (const bool dropped : {false, true}) {
+            SCOPED_TRACE(std::to_string(bits) + (dropped ? " without privileges" : " as this user"));
+            dir.Write("W.ZBR", "old\r\n");
+            ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), bits), 0);
+            ChildOutcome outcome = dropped ? RunUnprivileged(dir.path(), tryBoth) : RunInChild(tryBoth);
+            chmod(dir.PathOf("W.ZBR").c_str(), 0600);
+            EXPECT_EQ(outcome.text, "refused | it is read-only, refused | it is read-only");
+            EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
+            EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+        }
+    }
+    // Writable by its owner, as this user: replaced.
+    dir.Write("W.ZBR", "old\r\n");
+    ASSERT_EQ(chmod(dir.PathOf("W.ZBR").c_str(), 0644), 0);
+    ChildOutcome outcome = RunInChild([] {
+        TextFile file;
+        if (!CreateTextFile(file, "W.ZBR")) return std::string("refused");
+        WriteTextLine(file, "new");
+        CloseTextFile(file);
+        return std::string("replaced");
     });
-    EXPECT_EQ(outcome.text, "refused | access denied");
-    EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"W.ZBR"});
+    EXPECT_EQ(outcome.text, "replaced");
+    EXPECT_EQ(dir.Read("W.ZBR"), "new\r\n");
 }
 
 TEST_F(PermissionsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsTheOldFile) {

@@ -1,5 +1,6 @@
 #include "editor/editor_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,14 +97,24 @@ void RedrawGrid(const EditorData& data, EditorScreen& screen) {
     screen.shownTopLine = data.topLine;
 }
 
-// The tops of a cell's digits reach into the line of the box around it, so
-// the cell is drawn again once that box has been drawn over.
-void RedrawCell(const EditorData& data, int row, int column) {
+// The cursor box's thick lines reach into the digits of more than its own
+// cell: the tops of its cell's digits, and with its foot the top row of the
+// digits in the row below. Drawing the box over in blue takes those pixels
+// away, so every cell it can reach, and the colons between the date's
+// fields, are drawn again once it is gone.
+void RedrawCellsAround(const EditorData& data, int row, int column) {
     UseTriplexFont(1);
     SetTextJustify(CenterText, CenterText);
-    SetColor(FieldColour(data.header, column));
-    OutTextXY(ColumnCentreX(data.header, column), RowCentreY(row),
-              FieldText(Slot(data, data.topLine + row - 1), column));
+    const int lastColumn = GridColumns(data.header);
+    for (int r = std::max(1, row - 1); r <= std::min(kGridRows, row + 1); ++r) {
+        const int y = RowCentreY(r);
+        for (int c = std::max(1, column - 1); c <= std::min(lastColumn, column + 1); ++c) {
+            SetColor(FieldColour(data.header, c));
+            OutTextXY(ColumnCentreX(data.header, c), y, FieldText(Slot(data, data.topLine + r - 1), c));
+        }
+        SetColor(kColonColour);
+        for (int offset : {kFirstColonOffset, kSecondColonOffset}) OutTextXY(MonthX(data.header) + offset, y, ":");
+    }
 }
 
 void DrawCursorBox(const EditorData& data, EditorScreen& screen) {
@@ -115,7 +126,7 @@ void DrawCursorBox(const EditorData& data, EditorScreen& screen) {
             SetColor(kGridBackground);
             const CellBox& old = screen.shownBox;
             Rectangle(old.x1, old.y1, old.x2, old.y2);
-            RedrawCell(data, screen.shownRow, screen.shownColumn);
+            RedrawCellsAround(data, screen.shownRow, screen.shownColumn);
         }
         if (currentLine != screen.shownCurrentLine) {
             DrawNumber(kCurrentLineX, kCurrentLineY, screen.shownCurrentLine, kGridBackground);
@@ -212,6 +223,17 @@ void EnterCell(EditorData& data, EditorScreen& screen, char digit) {
     RedrawAll(data, screen);
 }
 
+// Only a name with nothing behind it is missing. A folder, a FIFO, a device
+// or a link that leads nowhere sits under the name, and the user is told
+// which, in the words the other screens use for the same file.
+std::string WhyItCannotBeOpened(const std::string& fileName) {
+    TextFile probe;
+    const FileOutcome opened = OpenForReading(probe, fileName);
+    if (opened.code == kErrorFileNotFound) return ShownName(fileName) + " is missing.";
+    if (opened) return ShownName(fileName) + " cannot be read.";  // it changed since the load
+    return ShownName(fileName) + " cannot be opened: " + opened.reason + ".";
+}
+
 void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
                         const DatabaseHeader& header) {
     // A name from the catalogue may hold control bytes: they are shown escaped.
@@ -219,8 +241,7 @@ void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
     std::vector<std::string> lines;
     switch (outcome) {
         case LoadOutcome::CannotOpen:
-            lines = {name + (TextFileExists(fileName) ? " cannot be read." : " is missing."),
-                     "There is nothing to edit."};
+            lines = {WhyItCannotBeOpened(fileName), "There is nothing to edit."};
             break;
         case LoadOutcome::BadBallCount:
             lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls a game.",

@@ -107,6 +107,12 @@ Reason ReasonOf(int error, int otherCode) {
     return {otherCode, text};
 }
 
+// A file is read-only, as DOS has it, when its owner may not write it.
+// Decided by the file's mode alone, so that the rule is the same for every
+// user, root included, whom access rights never stop.
+constexpr const char* kReadOnlyReason = "it is read-only";
+bool IsReadOnly(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
+
 // Why an entry that is not a plain file cannot be used as one.
 std::string KindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "it is a folder";
@@ -376,7 +382,8 @@ FileOutcome OpenExisting(const std::string& name, const std::string& path, std::
     if (fd < 0) {
         if (errno == ENOENT) return NotFound(name);
         Reason reason = ReasonOf(errno, kErrorAccessDenied);
-        if (errno == ENOTDIR || errno == ELOOP) reason = {kErrorPathNotFound, "path not found"};
+        if (errno == ENOTDIR) reason = {kErrorPathNotFound, "path not found"};
+        if (errno == ELOOP) reason = {kErrorPathNotFound, "it is a link that leads round in a loop"};
         return refuse(reason.code, reason.text);
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -572,6 +579,9 @@ FileOutcome CreateTextFile(TextFile& file, const std::string& name) {
     }
     // A file its owner made read-only is refused, as DOS refuses one: the
     // rename that commits a replacement would otherwise pass over its mode.
+    // Read-only is the file's own mode, not this user's rights, so root
+    // keeps the rule too; a file this user may not write is refused as well.
+    if (replacing && IsReadOnly(existing)) return CreateRefusal(name, kErrorAccessDenied, kReadOnlyReason);
     if (replacing && ::access(PathOf(entry).c_str(), W_OK) != 0) return CreateRefusal(name, errno);
     if (entry.empty()) entry = name;
     std::string tempPath;
@@ -598,9 +608,12 @@ FileOutcome AppendTextFile(TextFile& file, const std::string& name) {
     std::string entry = FindEntry(name);
     if (entry.empty()) entry = name;
     struct stat existing;
-    if (::stat(PathOf(entry).c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    const bool exists = ::stat(PathOf(entry).c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
         return CreateRefusal(name, kErrorAccessDenied, KindOf(existing.st_mode));
     }
+    // Root could append to a read-only file; DOS lets nobody.
+    if (exists && IsReadOnly(existing)) return CreateRefusal(name, kErrorAccessDenied, kReadOnlyReason);
     std::FILE* stream = Injected(FileOp::Open) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
     if (!stream) return CreateRefusal(name, errno);
     Attach(file, TextFileMode::Appending, stream, name, PathOf(entry));
