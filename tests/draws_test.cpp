@@ -233,7 +233,29 @@ TEST(Backtest, AMethodFarFromChanceIsSaidToBe) {
     EXPECT_TRUE(BeatsOrTrailsChance(header, result.methods[0]));
     EXPECT_GT(MatchZScore(header, result.methods[0]), 0);
     std::string report = BacktestReport(header, result);
-    EXPECT_NE(report.find("most frequent: better than chance at the 1 % level"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nmost frequent: better than chance: z = "), std::string::npos) << report;
+    EXPECT_NE(report.find(", p < 0.01.\n"), std::string::npos) << report;
+}
+
+// The report opens with what was done, in words a player reads at once.
+TEST(Backtest, TheReportSaysWhatWasDoneInOneLine) {
+    DatabaseHeader header = Header(4, 40, false);
+    std::vector<Drawing> some(12, Draw(2001, 1, 1, {3, 9, 17, 33}));
+    const struct {
+        int count, skip;
+        const char* said;
+    } cases[] = {
+        {12, 2, "For each of the 10 drawings after the first 2, each method picked from the drawings before it."},
+        {12, 0, "For each of the 12 drawings, each method picked from the drawings before it."},
+        {3, 2, "For the one drawing after the first 2, each method picked from the drawings before it."},
+        {2, 2, "There was no drawing after the first 2 to pick for, so nothing was tried."},
+    };
+    for (const auto& c : cases) {
+        std::vector<Drawing> drawings(some.begin(), some.begin() + c.count);
+        std::string report = BacktestReport(header, RunBacktest(header, drawings, c.skip, 1));
+        EXPECT_EQ(report.substr(0, report.find('\n')), c.said);
+        EXPECT_EQ(report.find("picked for from"), std::string::npos);
+    }
 }
 
 TEST(Backtest, OnTheRealDrawingsEveryMethodIsWithinChance) {
@@ -250,7 +272,15 @@ TEST(Backtest, OnTheRealDrawingsEveryMethodIsWithinChance) {
         EXPECT_FALSE(BeatsOrTrailsChance(header, method)) << method.name << " z " << MatchZScore(header, method);
     }
     std::string report = BacktestReport(header, result);
-    for (const char* line : {"most frequent: within chance", "top picks: within chance", "quick pick: within chance"}) {
+    EXPECT_EQ(report.substr(0, report.find('\n')),
+              "For each of the 281 drawings after the first 50, each method picked from the drawings before it.");
+    EXPECT_NE(report.find("\nA random ticket matches 0.51 of the 5 balls drawn, on average.\n"), std::string::npos)
+        << report;
+    // The table stays, for those who want the figures.
+    EXPECT_NE(report.find("\nmethod          mean matches  (chance)"), std::string::npos) << report;
+    for (const char* line : {"\nmost frequent: no better than a random ticket (z = ",
+                             "\ntop picks: no better than a random ticket (z = ",
+                             "\nquick pick: no better than a random ticket (z = "}) {
         EXPECT_NE(report.find(line), std::string::npos) << report;
     }
 }
@@ -316,7 +346,7 @@ TEST(DrawsProgram, ExitCodesTellSuccessRefusalAndBadUsage) {
         {"--dir '" + dir.path() + "' export NONE.ZBR", 1, "NONE.ZBR: cannot be opened"},
         {"--dir '" + dir.path() + "' export ../TL10_4.ZBR", 1, "without a path"},
         {"--dir '" + dir.path() + "' backtest TL10_4.ZBR", 1, "--from"},
-        {"--dir '" + dir.path() + "' backtest TL10_4.ZBR --from 0", 0, "quick pick: within chance"},
+        {"--dir '" + dir.path() + "' backtest TL10_4.ZBR --from 0", 0, "quick pick: no better than a random ticket"},
         {"--dir '" + dir.path() + "' backtest TL10_4.ZBR --from -1", 2, "--from"},
         {"--dir /no/such/folder export TL10_4.ZBR", 2, "--dir"},
         {"--dir '" + dir.path() + "' chart TL10_4.ZBR /no/such/folder/x.png", 1, "cannot be written"},

@@ -132,11 +132,38 @@ bool BeatsOrTrailsChance(const DatabaseHeader& header, const MethodResult& metho
     return std::fabs(MatchZScore(header, method)) > kOnePercentZ;
 }
 
+namespace {
+
+// What was done, in one sentence a player can read.
+std::string WhatWasDone(const BacktestResult& result, int tests) {
+    const std::string drawings = tests == 1 ? "the one drawing" : "each of the " + std::to_string(tests) + " drawings";
+    if (tests == 0) {
+        return "There was no drawing after the first " + std::to_string(result.skipped) +
+               " to pick for, so nothing was tried.\n";
+    }
+    const std::string after = result.skipped == 0 ? "" : " after the first " + std::to_string(result.skipped);
+    return "For " + drawings + after + ", each method picked from the drawings before it.\n";
+}
+
+// The verdict on one method in plain words; the z-value stays for those who
+// want it.
+std::string Verdict(const DatabaseHeader& header, const MethodResult& method) {
+    const double z = MatchZScore(header, method);
+    // A z that rounds to nothing is shown as 0.0, never as -0.0.
+    const std::string zText = "z = " + Format("%.1f", std::fabs(z) < 0.05 ? 0.0 : z);
+    if (!BeatsOrTrailsChance(header, method)) return "no better than a random ticket (" + zText + ")";
+    const std::string figures = zText + ", p < 0.01";
+    return z > 0 ? "better than chance: " + figures : "worse than a random ticket: " + figures;
+}
+
+}  // namespace
+
 std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& result) {
     std::string report;
     int tests = result.methods.empty() ? 0 : result.methods[0].tests;
-    report += "Each of " + std::to_string(tests) + " drawings picked for from the drawings before it (the first " +
-              std::to_string(result.skipped) + " only counted).\n\n";
+    report += WhatWasDone(result, tests);
+    report += "A random ticket matches " + Format("%.2f", ChanceMeanMatches(header)) + " of the " +
+              std::to_string(header.shape.mainBalls) + " balls drawn, on average.\n\n";
     std::string head = "method          mean matches  (chance)";
     for (int m = 0; m <= header.shape.mainBalls; ++m) head += Format("%7.0f", m);
     const int extras = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
@@ -161,12 +188,6 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
         report += row + "\n";
     }
     report += "\n";
-    for (const MethodResult& method : result.methods) {
-        double z = MatchZScore(header, method);
-        std::string verdict = !BeatsOrTrailsChance(header, method) ? "within chance"
-                              : z > 0                               ? "better than chance"
-                                                                    : "worse than chance";
-        report += method.name + ": " + verdict + " at the 1 % level (z = " + Format("%.2f", z) + ").\n";
-    }
+    for (const MethodResult& method : result.methods) report += method.name + ": " + Verdict(header, method) + ".\n";
     return report;
 }
