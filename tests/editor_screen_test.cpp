@@ -663,6 +663,42 @@ TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
     EXPECT_FALSE(TextsNamed(run, "US\\x1B49.ZBR is missing.").empty());
 }
 
+// The title holds the lottery's name: a typed name of 15 wide letters is
+// cut in the middle so the title stays between the ends of the frame's
+// rules, x 15 to 620, and an ordinary name is shown whole.
+TEST_F(EditorScreenTest, TheTitleStaysBetweenTheFramesRulesWhateverTheName) {
+    folder.Write(kName, DosLines({"$", "Test Lotto", "5", "49", "US", "1", kTemplate}));
+    const PageCapture plain = Run("shot:title.png").shots["title.png"];
+    EXPECT_FALSE(TextsNamed(Run(""), "Editing : Test Lotto").empty());
+    const struct {
+        std::string name;
+        bool shortened;
+    } cases[] = {{std::string(15, 'm'), true}, {std::string(15, 'W'), false}, {std::string(200, 'M'), true}};
+    for (const auto& c : cases) {
+        const std::string& name = c.name;
+        SCOPED_TRACE(name);
+        folder.Write(kName, DosLines({"$", name, "5", "49", "US", "1", kTemplate}));
+        ScriptRun run = Run("shot:title.png");
+        bool shortened = false;
+        for (const TextRecord& text : run.texts) {
+            if (text.size == 4 && text.text.rfind("Editing : ", 0) == 0) {
+                shortened = text.text.find("...") != std::string::npos;
+            }
+        }
+        EXPECT_EQ(shortened, c.shortened);
+        if (!c.shortened) {
+            EXPECT_FALSE(TextsNamed(run, "Editing : " + name).empty());
+        }
+        const PageCapture& shown = run.shots["title.png"];
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (x >= 15 && x <= 620) continue;
+                ASSERT_EQ(PixelAt(shown, x, y), PixelAt(plain, x, y)) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
 // Something sits under the database's name that is no plain file: the
 // editor says what it is, never that the file is missing, and leaves it.
 TEST_F(EditorScreenTest, ANameThatHoldsNoPlainFileIsNotCalledMissing) {

@@ -303,6 +303,68 @@ TEST_F(InstallerTest, TargetOnDriveD) {
 
 // Each of these can be neither entered nor made: the message names it, the
 // question comes again, and nothing is made anywhere.
+// Every text the installer shows stays inside its panel (x 15 to 620), however
+// long and wide the typed directory: a message too long for one row gives
+// the name a row of its own, and the name is cut in the middle only where
+// even that would not fit.
+TEST_F(InstallerTest, ALongDirectoryStaysInsideThePanel) {
+    const std::string wide = "Q:\\" + std::string(27, 'W');
+    const std::string widest = "Q:\\" + std::string(27, 'm');
+    const struct {
+        std::string typed;
+        std::vector<std::string> rows;  // the message as it is shown
+    } cases[] = {
+        {"Q:\\TZBR", {"Q:\\TZBR is not a valid directory name."}},
+        {wide, {wide, "is not a valid directory name."}},
+        {widest, {widest, "is not a valid directory name."}},
+    };
+    // The picture beside the panel's edges, where no text may reach, as a
+    // short name leaves it.
+    std::string shortScript = "\"n\" Enter \"Q:\\\\X\" Enter shot:message.png Space Esc";
+    const PageCapture plain = Run(shortScript).run.shots.at("message.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        InstallerRun result = Run("\"n\" Enter " + Typed(c.typed) + " Enter shot:message.png Space Esc");
+        ExpectNormalEnd(result, start);
+        for (const std::string& row : c.rows) EXPECT_FALSE(TextsNamed(result.run, row).empty()) << row;
+        const PageCapture& shown = result.run.shots.at("message.png");
+        for (int y = 60; y < 290; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (x > 17 && x < 618) continue;
+                ASSERT_EQ(PixelAt(shown, x, y), PixelAt(plain, x, y)) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// The directory's box holds whatever is typed into it: 30 of the widest
+// characters stay inside the box, and taken back with Backspace they leave
+// the screen as it was before.
+TEST_F(InstallerTest, TheDirectoryBoxHoldsThirtyOfTheWidestCharacters) {
+    for (const char wide : {'m', 'W', '@', 'M'}) {
+        SCOPED_TRACE(std::string(1, wide));
+        std::string script = "\"n\" Enter shot0:fresh0.png shot1:fresh1.png " + Typed(std::string(30, wide)) +
+                             " shot0:typed0.png shot1:typed1.png ";
+        for (int i = 0; i < 30; ++i) script += "Backspace ";
+        InstallerRun result = Run(script + "shot0:back0.png shot1:back1.png Esc");
+        ExpectNormalEnd(result, start);
+        for (const char* page : {"0", "1"}) {
+            const PageCapture& fresh = result.run.shots.at(std::string("fresh") + page + ".png");
+            const PageCapture& typed = result.run.shots.at(std::string("typed") + page + ".png");
+            const PageCapture& back = result.run.shots.at(std::string("back") + page + ".png");
+            for (int y = 0; y < kScreenHeight; ++y) {
+                for (int x = 0; x < kScreenWidth; ++x) {
+                    ASSERT_EQ(PixelAt(back, x, y), PixelAt(fresh, x, y)) << "page " << page << " at " << x << "," << y;
+                    const bool inBox = x >= 25 && x <= 615 && y >= 225 && y <= 255;
+                    if (!inBox) {
+                        ASSERT_EQ(PixelAt(typed, x, y), PixelAt(fresh, x, y)) << "page " << page << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(InstallerTest, DirectoryThatCanBeNeitherEnteredNorMade) {
     root.Write("c/PLAIN", "a file, not a directory\r\n");
     const char* const cases[] = {

@@ -23,11 +23,15 @@
 #include "screen/key_wait.h"
 #include "screen/message_screen.h"
 #include "screen/screen_opening.h"
+#include "screen/text_fit.h"
 
 namespace {
 
 constexpr const char* kMenuTitle = "Edit A Lottery Database File";
 constexpr int kTitleRow = 45, kTitleStep = 5;
+// The title stays between the ends of the frame's rules, x 15 to 620: a
+// lottery name of 15 wide letters would run past them.
+constexpr int kTitleRoom = 605;
 constexpr int kCellEntryLength = 2, kCellEntryColour = Yellow;
 constexpr int kEntryClearInset = 2;
 
@@ -156,7 +160,7 @@ void DrawEditorScreen(const EditorData& data) {
     DrawEditorFrame(InterleaveFill);
     UseTriplexFont(4);
     SetColor(White);
-    DropInText("Editing : " + data.header.lotteryName, kTitleRow, kTitleStep, false);
+    DropInText(ShortenedToFit("Editing : " + data.header.lotteryName, kTitleRoom), kTitleRow, kTitleStep, false);
     EditorKeyHints();
     if (PlayerPicksExtras(data.header.shape)) {
         DrawPowerball(kStateBallX, kStateBallY, data.header.state);

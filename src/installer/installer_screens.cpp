@@ -9,6 +9,7 @@
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
 #include "screen/sliding_lines.h"
+#include "screen/text_fit.h"
 
 namespace {
 
@@ -35,16 +36,22 @@ const std::vector<SlidingLine> CreateQuestionLines = {
     {150, SlideFrom::Right, kLargeQuestionFont, "does not exist may I create it? (Y/N)"},
 };
 constexpr int kInvalidRow = 160;
+constexpr const char kInvalidWords[] = "is not a valid directory name.";
+// When the message does not fit on its row, the name and the words stand on
+// two rows this far above and below it.
+constexpr int kInvalidHalfGap = 13;
 
 // A typed directory of up to 30 characters does not always fit at the size
 // its line is drawn in; such a line is drawn smaller, so the user can read
-// the whole of it.
+// the whole of it, and only what still does not fit at the smallest size is
+// shortened in the middle. The panel runs from x 15 to 620.
 constexpr int kWidestLine = 580;
 
 // Every answer is typed in a box centred here.
 constexpr int kAnswerX = kCentreX, kAnswerY = 240;
 constexpr AnswerBox kYesNoBox{kAnswerX, kAnswerY, 50, 30};
-constexpr int kDirectoryWidth = 500, kDirectoryHeight = 30, kDirectoryLength = 30;
+// The directory's box holds 30 of the widest characters and the cursor.
+constexpr int kDirectoryWidth = 590, kDirectoryHeight = 30, kDirectoryLength = 30;
 
 // Triplex at the given size, or the largest smaller size at which the text
 // fits inside the panel.
@@ -86,15 +93,21 @@ void DrawDirectoryQuestion() {
 void DrawCreateQuestion(const std::string& targetDirectory) {
     OpenQuestionScreen();
     UseTriplexFontToFit(targetDirectory, 4);
-    DropInText(targetDirectory, kTargetRow, kTargetStep, true);
+    DropInText(ShortenedToFit(targetDirectory, kWidestLine), kTargetRow, kTargetStep, true);
     SlideInLines(CreateQuestionLines);
 }
 
 void ShowInvalidDirectory(const std::string& directory) {
     OpenInstallerScreen();
-    const std::string message = directory + " is not a valid directory name.";
+    const std::string message = directory + " " + kInvalidWords;
     UseTriplexFontToFit(message, 2);
-    SlideInFromLeft(message, kInvalidRow, kSlideStep);
+    if (TextWidth(message) <= kWidestLine) {
+        SlideInFromLeft(message, kInvalidRow, kSlideStep);
+    } else {
+        UseTriplexFontToFit(directory, 2);
+        SlideInFromLeft(ShortenedToFit(directory, kWidestLine), kInvalidRow - kInvalidHalfGap, kSlideStep);
+        SlideInFromLeft(kInvalidWords, kInvalidRow + kInvalidHalfGap, kSlideStep);
+    }
     PressAnyKeyPrompt();
     WaitKeyBlinking();
 }
