@@ -37,14 +37,11 @@ std::string Typed(const std::string& answer) {
     return "\"" + answer + "\" Enter ";
 }
 
-// The five answers, the review's "Y", and the make-current answer. A "Y" to
-// the powerball question is followed by a "Y": it is drawn from the same
-// numbers as the other balls.
+// The five answers, the review's "Y", and the make-current answer.
 std::string Answers(const std::string& name, const std::string& balls, const std::string& powerball,
                     const std::string& highest, const std::string& state,
                     const std::string& makeCurrent = "N") {
-    const std::string sameDrum = powerball == "Y" || powerball == "y" ? Typed("Y") : "";
-    return kOpenWizard + Typed(name) + Typed(balls) + Typed(powerball) + sameDrum + Typed(highest) +
+    return kOpenWizard + Typed(name) + Typed(balls) + Typed(powerball) + Typed(highest) +
            Typed(state) + Typed("Y") + Typed(makeCurrent) + kLeave;
 }
 
@@ -117,7 +114,7 @@ TEST(CreateWizard, AcceptsAndRefusesAnswersAsTheLimitsSay) {
              Typed("Y") + Typed("N") + kLeave,
          "T 30_5.ZBR", DosLines({"Blank", "5", "30", "T ", "142,506", "MMDDYY__________"})},
         {"a lower-case y is Y; other letters are refused; the state is upper-cased",
-         kOpenWizard + Typed("Power") + Typed("5") + Typed("Q") + Typed("y") + Typed("y") + Typed("45") + Typed("fl") +
+         kOpenWizard + Typed("Power") + Typed("5") + Typed("Q") + Typed("y") + Typed("45") + Typed("fl") +
              Typed("Y") + Typed("N") + kLeave,
          "FL45$_5.ZBR", DosLines({"$", "Power", "5", "45", "FL", "54,979,155", "MMDDYY____________"})},
     };
@@ -148,8 +145,8 @@ TEST(CreateWizard, EscAtAnyQuestionAndNoAtTheReviewWriteNothing) {
         before + Typed("Lotto") + Typed("5") + Typed("N") + Typed("40") + Typed("TX") + Typed("N"),
         before + Typed("Lotto") + Typed("5") + Typed("N") + Typed("40") + Typed("TX") + "\"Q\" Enter Esc",
         // The overwrite warning: N and Esc leave the old file as it was.
-        before + Typed("Other") + Typed("5") + Typed("Y") + Typed("Y") + Typed("45") + Typed("ST") + Typed("Y") + Typed("N"),
-        before + Typed("Other") + Typed("5") + Typed("Y") + Typed("Y") + Typed("45") + Typed("ST") + Typed("Y") + "Esc",
+        before + Typed("Other") + Typed("5") + Typed("Y") + Typed("45") + Typed("ST") + Typed("Y") + Typed("N"),
+        before + Typed("Other") + Typed("5") + Typed("Y") + Typed("45") + Typed("ST") + Typed("Y") + "Esc",
     };
     for (const std::string& script : scripts) {
         TempDir dir;

@@ -46,10 +46,10 @@ TEST(TodaysGamesNaming, TheReviewNamesTheExtraBallsAndTheirDrum) {
         const char* label;
         const char* answer;
     } cases[] = {
-        {{"Powerball", "5", "Y", "N", "N", "1", "69", "26", "US"}, "Powerball, own drum", "1-26"},
-        {{"EuroMillions", "5", "Y", "N", "N", "2", "50", "12", "EU"}, "2 extra balls, own drum", "1-12"},
-        {{"UK Lotto", "6", "Y", "N", "Y", "6", "59", "UK"}, "Is there a bonus ball", "Yes"},
-        {{"Classic", "5", "Y", "Y", "45", "ST"}, "Is there a powerball", "Yes"},
+        {{"Powerball", "5", "Y", "+", "N", "1", "69", "26", "US"}, "Powerball, own drum", "1-26"},
+        {{"EuroMillions", "5", "Y", "+", "N", "2", "50", "12", "EU"}, "2 extra balls, own drum", "1-12"},
+        {{"UK Lotto", "6", "Y", "+", "Y", "6", "59", "UK"}, "Is there a bonus ball", "Yes"},
+        {{"Classic", "5", "Y", "45", "ST"}, "Is there a powerball", "Yes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,5 +1,6 @@
 // The create wizard reaching the games people play today: their questions
-// come only after a "Y" to the powerball question, the highest number goes
+// come only after a "Y" to the powerball question and a "+" as its highest
+// number, the highest number goes
 // up to 99 only for the newer shapes, and the file is the one the lottery
 // module writes for the shape.
 #include <gtest/gtest.h>
@@ -41,16 +42,17 @@ struct GameAnswers {
 };
 
 const GameAnswers kGameAnswers[] = {
-    // Powerball: not the same numbers, no bonus ball, 1 ball of an own drum.
-    {"Powerball", {"Y", "N", "N", "1", "69", "26", "US"}, "292,201,338"},
-    {"Mega Millions", {"Y", "N", "N", "1", "70", "24", "US"}, "290,472,336"},
-    {"EuroMillions", {"Y", "N", "N", "2", "50", "12", "EU"}, "139,838,160"},
-    {"Cash4Life", {"Y", "N", "N", "1", "60", "4", "US"}, "21,846,048"},
-    {"Lotto America", {"Y", "N", "N", "1", "52", "10", "US"}, "25,989,600"},
+    // Powerball: more than the classic powerball, no bonus ball, 1 ball of an
+    // own drum.
+    {"Powerball", {"Y", "+", "N", "1", "69", "26", "US"}, "292,201,338"},
+    {"Mega Millions", {"Y", "+", "N", "1", "70", "24", "US"}, "290,472,336"},
+    {"EuroMillions", {"Y", "+", "N", "2", "50", "12", "EU"}, "139,838,160"},
+    {"Cash4Life", {"Y", "+", "N", "1", "60", "4", "US"}, "21,846,048"},
+    {"Lotto America", {"Y", "+", "N", "1", "52", "10", "US"}, "25,989,600"},
     // A bonus ball: the main balls are asked again, up to 7.
-    {"UK Lotto", {"Y", "N", "Y", "6", "59", "UK"}, "45,057,474"},
-    {"Lotto 6/49", {"Y", "N", "Y", "6", "49", "CA"}, "13,983,816"},
-    {"Lotto Max", {"Y", "N", "Y", "7", "50", "CA"}, "99,884,400"},
+    {"UK Lotto", {"Y", "+", "Y", "6", "59", "UK"}, "45,057,474"},
+    {"Lotto 6/49", {"Y", "+", "Y", "6", "49", "CA"}, "13,983,816"},
+    {"Lotto Max", {"Y", "+", "Y", "7", "50", "CA"}, "99,884,400"},
 };
 
 const TodaysGame& Game(const std::string& name) {
@@ -93,7 +95,7 @@ TEST(TodaysGamesWizard, ReachesEveryGameAndWritesWhatTheLotteryModuleWrites) {
 
 // The texts of the questions that only the newer shapes ask.
 const char* const kNewerPrompts[] = {
-    "Is the powerball of {name} drawn from", "Is it a bonus ball, drawn after the other balls,",
+    "Is the extra ball of {name} a bonus ball,", "drawn after the others and not picked? (Y/N)",
     "How many balls are drawn before", "How many balls are drawn from", "in {name}? (10-99)",
     "What is the highest number"};
 
@@ -109,22 +111,22 @@ bool DrewNewerPrompt(const ScriptRun& run, const std::string& name) {
 TEST(TodaysGamesWizard, OnlyAYesToThePowerballLeadsToTheNewQuestions) {
     TempDir none;
     SetUpDefault(none);
-    ScriptRun run = RunProgram(none.path(), kOpenWizard + TypedAll({"Plain", "5", "N", "40", "TX", "Y", "N"}) + kLeave);
+    // Without a powerball a "+" is no character of the highest number.
+    ScriptRun run =
+        RunProgram(none.path(), kOpenWizard + TypedAll({"Plain", "5", "N", "+", "40", "TX", "Y", "N"}) + kLeave);
     EXPECT_TRUE(none.Exists("TX40_5.ZBR"));
     EXPECT_FALSE(DrewNewerPrompt(run, "Plain"));
     EXPECT_FALSE(TextsNamed(run, "in Plain? (10-60)").empty());
 
-    // The same numbers: the classic powerball, its highest number up to 60.
+    // The classic powerball: its highest number up to 60, no other question.
     TempDir same;
     SetUpDefault(same);
     run = RunProgram(same.path(),
-                     kOpenWizard + TypedAll({"Power", "5", "Y", "Y", "61", "45", "TX", "Y", "N"}) + kLeave);
+                     kOpenWizard + TypedAll({"Power", "5", "Y", "61", "4+", "45", "TX", "Y", "N"}) + kLeave);
     EXPECT_EQ(same.Read("TX45$_5.ZBR"),
               DosLines({"$", "Power", "5", "45", "TX", "54,979,155", "MMDDYY____________"}));
-    EXPECT_FALSE(TextsNamed(run, "Is the powerball of Power drawn from").empty());
     EXPECT_FALSE(TextsNamed(run, "in Power? (10-60)").empty());
-    EXPECT_TRUE(TextsNamed(run, "Is it a bonus ball, drawn after the other balls,").empty());
-    EXPECT_TRUE(TextsNamed(run, "in Power? (10-99)").empty());
+    EXPECT_FALSE(DrewNewerPrompt(run, "Power"));
 }
 
 struct RefusalCase {
@@ -136,17 +138,17 @@ struct RefusalCase {
 TEST(TodaysGamesWizard, TheNewQuestionsTakeOnlyWhatTheShapeAllows) {
     const RefusalCase cases[] = {
         {"an own drum of 1 or 2 balls: 0 and 3 are refused",
-         {"Drum", "5", "Y", "N", "N", "0", "3", "2", "50", "12", "EU"}, OwnDrumShape(5, 50, 2, 12)},
+         {"Drum", "5", "Y", "+", "N", "0", "3", "2", "50", "12", "EU"}, OwnDrumShape(5, 50, 2, 12)},
         {"beside 6 main balls an own drum draws 1 ball",
-         {"Drum", "6", "Y", "N", "N", "2", "1", "49", "10", "US"}, OwnDrumShape(6, 49, 1, 10)},
+         {"Drum", "6", "Y", "+", "N", "2", "1", "49", "10", "US"}, OwnDrumShape(6, 49, 1, 10)},
         {"the highest number up to 99 for a newer shape; below twice the balls refused",
-         {"Drum", "5", "Y", "N", "N", "1", "9", "99", "1", "2", "US"}, OwnDrumShape(5, 99, 1, 2)},
+         {"Drum", "5", "Y", "+", "N", "1", "9", "99", "1", "2", "US"}, OwnDrumShape(5, 99, 1, 2)},
         {"two balls of an own drum need at least 4 numbers",
-         {"Drum", "4", "Y", "N", "N", "2", "30", "3", "4", "US"}, OwnDrumShape(4, 30, 2, 4)},
+         {"Drum", "4", "Y", "+", "N", "2", "30", "3", "4", "US"}, OwnDrumShape(4, 30, 2, 4)},
         {"4 to 7 balls before a bonus ball: 3 and 8 are refused",
-         {"Bonus", "5", "Y", "N", "Y", "3", "8", "7", "13", "14", "UK"}, BonusShape(7, 14)},
-        {"yes/no questions take Y or N only",
-         {"Bonus", "6", "Y", "Q", "n", "X", "y", "6", "59", "UK"}, BonusShape(6, 59)},
+         {"Bonus", "5", "Y", "+", "Y", "3", "8", "7", "13", "14", "UK"}, BonusShape(7, 14)},
+        {"the highest number takes a \"+\" alone; yes/no questions take Y or N only",
+         {"Bonus", "6", "Y", "Q", "4+", "++", "+", "X", "y", "6", "59", "UK"}, BonusShape(6, 59)},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,9 +164,9 @@ TEST(TodaysGamesWizard, TheNewQuestionsTakeOnlyWhatTheShapeAllows) {
 }
 
 TEST(TodaysGamesWizard, EscAtANewQuestionWritesNothing) {
-    for (const std::string& keys : {std::string("\"Y\" Enter Esc"), std::string("\"N\" Enter Esc"),
-                                    std::string("\"N\" Enter \"N\" Enter Esc"),
-                                    std::string("\"N\" Enter \"N\" Enter \"1\" Enter \"69\" Enter Esc")}) {
+    for (const std::string& keys : {std::string("\"+\" Enter Esc"), std::string("\"+\" Enter \"Y\" Enter Esc"),
+                                    std::string("\"+\" Enter \"N\" Enter Esc"),
+                                    std::string("\"+\" Enter \"N\" Enter \"1\" Enter \"69\" Enter Esc")}) {
         TempDir dir;
         SetUpDefault(dir);
         const std::vector<std::string> before = dir.Names();

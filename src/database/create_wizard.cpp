@@ -41,12 +41,16 @@ bool Always(const LotteryAnswers&) { return true; }
 bool YesOrNo(const std::string& typed, const LotteryAnswers&) { return typed == "Y" || typed == "N"; }
 
 // The classic questions ask for 4 to 6 balls, a powerball from the main
-// range and a highest number up to 60, as they always did. Only a "Y" to the
-// powerball question leads on to the questions of the newer games: whether
-// the powerball comes from the main drum (the classic answer), else whether
-// it is a bonus ball the player does not pick, else it is drawn from a drum
-// of its own.
-bool AskedSameDrum(const LotteryAnswers& answers) { return answers.hasPowerball; }
+// range and a highest number up to 60, as they always did, and the classic
+// answers lead through exactly those questions. The games of today are
+// reached from there by an answer the classic questions never take: after a
+// "Y" to the powerball question, a "+" typed as the highest number says the
+// extra ball is not the classic powerball. The wizard then asks whether it is
+// a bonus ball the player does not pick, else it is drawn from a drum of its
+// own.
+constexpr const char* kMoreExtraBalls = "+";
+bool NoPowerball(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::None; }
+bool ClassicPowerball(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::Powerball; }
 bool AskedBonus(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::OwnDrum; }
 bool ClassicKind(const LotteryAnswers& answers) {
     return answers.extraKind == ExtraKind::None || answers.extraKind == ExtraKind::Powerball;
@@ -75,21 +79,7 @@ const std::vector<WizardQuestion>& Questions() {
              answers.hasPowerball = typed == "Y";
              answers.extraKind = answers.hasPowerball ? ExtraKind::Powerball : ExtraKind::None;
          }},
-        {AskedSameDrum, true,
-         {{90, SlideFrom::Left, kQuestionFont, "Is the powerball of {name} drawn from"},
-          {110, SlideFrom::Right, kQuestionFont, "the same numbers as its other balls? (Y/N)"}},
-         SameDrumField, YesOrNo,
-         [](const std::string& typed, LotteryAnswers& answers) {
-             answers.extraKind = typed == "Y" ? ExtraKind::Powerball : ExtraKind::OwnDrum;
-         }},
-        {AskedBonus, false,
-         {{185, SlideFrom::Right, kQuestionFont, "Is it a bonus ball, drawn after the other balls,"},
-          {205, SlideFrom::Left, kQuestionFont, "that the player does not pick? (Y/N)"}},
-         BonusField, YesOrNo,
-         [](const std::string& typed, LotteryAnswers& answers) {
-             answers.extraKind = typed == "Y" ? ExtraKind::Bonus : ExtraKind::OwnDrum;
-         }},
-        {ClassicKind, false,
+        {NoPowerball, false,
          {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
           {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}},
          HighestField,
@@ -97,6 +87,28 @@ const std::vector<WizardQuestion>& Questions() {
              return HighestAccepted(typed, answers.ballsText);
          },
          [](const std::string& typed, LotteryAnswers& answers) { answers.highestText = typed; }},
+        {ClassicPowerball, false,
+         {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
+          {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}},
+         HighestOrMoreField,
+         [](const std::string& typed, const LotteryAnswers& answers) {
+             return typed == kMoreExtraBalls ||
+                    (typed.find('+') == std::string::npos && HighestAccepted(typed, answers.ballsText));
+         },
+         [](const std::string& typed, LotteryAnswers& answers) {
+             if (typed == kMoreExtraBalls) {
+                 answers.extraKind = ExtraKind::OwnDrum;
+             } else {
+                 answers.highestText = typed;
+             }
+         }},
+        {AskedBonus, true,
+         {{90, SlideFrom::Left, kQuestionFont, "Is the extra ball of {name} a bonus ball,"},
+          {110, SlideFrom::Right, kQuestionFont, "drawn after the others and not picked? (Y/N)"}},
+         BonusField, YesOrNo,
+         [](const std::string& typed, LotteryAnswers& answers) {
+             answers.extraKind = typed == "Y" ? ExtraKind::Bonus : ExtraKind::OwnDrum;
+         }},
         {IsBonus, true,
          {{90, SlideFrom::Left, kQuestionFont, "How many balls are drawn before"},
           {110, SlideFrom::Right, kQuestionFont, "the bonus ball of {name}? (4-7)"}},

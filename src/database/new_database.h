@@ -17,8 +17,9 @@ struct LotteryAnswers {
     bool hasPowerball = false;  // the powerball question was answered "Y"
     std::string highestText;  // as typed, so "09" stays "09"
     std::string state;        // two characters
-    // After a "Y" to the powerball question: a powerball from the main range
-    // (the classic one), balls of an own drum, or a bonus ball.
+    // A powerball from the main range (the classic one), or, after a "+"
+    // typed as the highest number of a powerball lottery, balls of an own
+    // drum or a bonus ball.
     ExtraKind extraKind = ExtraKind::None;
     std::string extraCountText{};    // the own drum's balls, "1" or "2"
     std::string extraHighestText{};  // the own drum's highest number

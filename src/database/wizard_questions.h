@@ -12,13 +12,13 @@ constexpr EntryField NameField = AnswerField(320, 135, 300, 30, 15, Yellow, AnyC
 constexpr EntryField BallsField = AnswerField(320, 250, 50, 30, 1, Yellow, Digits);
 constexpr EntryField PowerballField = AnswerField(320, 135, 50, 30, 1, Yellow, Letters);
 constexpr EntryField HighestField = AnswerField(320, 250, 60, 30, 2, Yellow, Digits);
+// The same box for a lottery with a powerball, where a "+" asks for the
+// extra balls of the games of today.
+constexpr EntryField HighestOrMoreField = AnswerField(320, 250, 60, 30, 2, Yellow, DigitsOrPlus);
 constexpr EntryField StateField = AnswerField(320, 155, 60, 30, 2, Yellow, Letters);
-// The questions about the extra balls, after a "Y" to the powerball
-// question: a yes/no or a count under a prompt of two lines at the top of a
-// screen, a yes/no under the prompt in the lower half, and a highest number
-// at the top.
-constexpr EntryField SameDrumField = AnswerField(320, 155, 50, 30, 1, Yellow, Letters);
-constexpr EntryField BonusField = AnswerField(320, 250, 50, 30, 1, Yellow, Letters);
+// The questions about the extra balls: a yes/no, a count or a highest
+// number under a prompt of two lines at the top of a screen.
+constexpr EntryField BonusField = AnswerField(320, 155, 50, 30, 1, Yellow, Letters);
 constexpr EntryField ExtraCountField = AnswerField(320, 155, 50, 30, 1, Yellow, Digits);
 constexpr EntryField ExtraHighestField = AnswerField(320, 155, 60, 30, 2, Yellow, Digits);
 constexpr AnswerBox ReviewBox{320, 265, 40, 25};

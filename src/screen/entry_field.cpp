@@ -53,6 +53,7 @@ bool AdmitCharacter(int characterClass, char& key) {
             if (code >= 'a' && code <= 'z') key = static_cast<char>(code - 'a' + 'A');
             return key == ' ' || (key >= 'A' && key <= 'Z');
         case Digits: return code == ' ' || (code >= '0' && code <= '9');
+        case DigitsOrPlus: return code == '+' || AdmitCharacter(Digits, key);
         default: return false;
     }
 }

@@ -12,6 +12,7 @@
 constexpr int AnyCharacters = 1;  // every printable character, space included
 constexpr int Letters = 2;        // A to Z and space, typed letters upper-cased
 constexpr int Digits = 3;         // 0 to 9 and space
+constexpr int DigitsOrPlus = 4;   // the digits and "+", which asks for more
 
 struct FieldAnswer {
     std::string text;  // what was typed, without the cursor
