@@ -8,6 +8,7 @@
 
 #include "draws/csv_drawings.h"
 #include "draws/drawings.h"
+#include "lottery/game_presets.h"
 #include "lottery/lottery_shape.h"
 
 namespace {
@@ -202,6 +203,83 @@ TEST(CsvLayouts, TheNumbersAreFoundInTheColumnsTheHeaderShows) {
         ASSERT_TRUE(read.ok) << c.what << ": " << read.reason;
         ASSERT_FALSE(read.rows.empty()) << c.what;
         EXPECT_EQ(Results(read)[0], c.result) << c.what;
+    }
+}
+
+// Today's games: two stars of their own drum, or a bonus ball drawn from the
+// main drum after the main balls.
+TEST(CsvLayouts, TheExtraAndBonusBallsOfTodaysGamesAreFoundAndEachCheckedAgainstItsDrum) {
+    const std::string euro = "02012401020304050612";      // 1 February 2024: 1 2 3 4 5, stars 6 and 12
+    const std::string uk = "02012401020304055907";        // 1 2 3 4 5 59, bonus ball 7
+    const std::string max = "0201240102030405065007";     // 1 2 3 4 5 6 50, bonus ball 7
+    struct Case {
+        const char* game;
+        const char* what;
+        std::string text;
+        std::string result;  // the record line, or "LINE: problem"
+        DateOrder order = DateOrder::Unknown;
+    };
+    const Case cases[] = {
+        {"euromillions", "a column per star",
+         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Lucky Star 1,Lucky Star 2,UK Millionaire Maker\n"
+         "01-Feb-2024,1,2,3,4,5,6,12,JRBG02156\n", euro},
+        {"euromillions", "all seven in one column, the stars last",
+         "Draw Date,Winning Numbers\n2024-02-01,01 02 03 04 05 06 12\n", euro},
+        {"euromillions", "the stars set off by a plus", "Date,Numbers\n2024-02-01,1-2-3-4-5+6-12\n", euro},
+        {"euromillions", "a plus between blanks", "Date,Numbers\n2024-02-01,1 2 3 4 5 + 6 12\n", euro},
+        {"euromillions", "a claim-by date after the draw date is no number",
+         "annee_numero_de_tirage;jour_de_tirage;date_de_tirage;date_de_forclusion;boule_1;boule_2;boule_3;boule_4;"
+         "boule_5;etoile_1;etoile_2\n20240010;JEUDI;01/02/2024;02/04/2024;1;2;3;4;5;6;12\n", euro,
+         DateOrder::DayFirst},
+        {"eurojackpot", "a German column per euro number",
+         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Eurozahl 1;Eurozahl 2\n01.02.2024;1;2;3;4;5;6;12\n", euro},
+        {"eurojackpot", "both extra balls joined in their own column",
+         "Datum;Gewinnzahlen;Zusatzzahlen\n01.02.2024;1 2 3 4 5;6 12\n", euro},
+        {"eurojackpot", "tabs and euro numbers", "Draw date\tNumbers\tEuro Numbers\n2024-02-01\t1,2,3,4,5\t6,12\n", euro},
+        {"euromillions", "a star may equal a main ball", "Date,Numbers\n2024-02-01,1 2 3 4 5 5 12\n",
+         "02012401020304050512"},
+        {"euromillions", "a star outside its drum",
+         "Date,B1,B2,B3,B4,B5,Lucky Star 1,Lucky Star 2\n2024-02-01,1,2,3,4,5,6,13\n",
+         "2: column 8 \"Lucky Star 2\": extra ball \"13\" is outside 1 to 12"},
+        {"euromillions", "the same star twice", "Date,Numbers\n2024-02-01,1 2 3 4 5 6 6\n",
+         "2: column 2 \"Numbers\": extra ball 6 is drawn twice"},
+        {"euromillions", "a main ball above 50 in a column of seven", "Date,Numbers\n2024-02-01,1 2 3 4 51 6 7\n",
+         "2: column 2 \"Numbers\": ball \"51\" is outside 1 to 50"},
+        {"euromillions", "eight numbers in one column", "Date,Numbers\n2024-02-01,1 2 3 4 5 6 7 8\n",
+         "2: column 2 \"Numbers\" holds 8 numbers, \"1 2 3 4 5 6 7 8\"; expected 7 numbers (5 balls and 2 extra "
+         "balls) in all"},
+        {"euromillions", "one star missing", "Date,Numbers,Jackpot\n2024-02-01,1 2 3 4 5 6,\"17,000,000\"\n",
+         "2: found 6 of the 7 numbers (5 balls and 2 extra balls); the row ends at column 3 \"Jackpot\""},
+        {"uk-lotto", "a bonus ball column",
+         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,Machine\n"
+         "01-Feb-2024,1,2,3,4,5,59,7,3,Merlin\n", uk},
+        {"uk-lotto", "all seven in one column, the bonus ball last",
+         "Draw Date,Winning Numbers\n2024-02-01,1 2 3 4 5 59 7\n", uk},
+        {"uk-lotto", "a bonus ball equal to a main ball",
+         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n01-Feb-2024,1,2,3,4,5,59,5\n",
+         "2: column 8 \"Bonus Ball\": bonus ball 5 is drawn twice (column 6 \"Ball 5\" has it too)"},
+        {"uk-lotto", "a bonus ball outside the main drum",
+         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n01-Feb-2024,1,2,3,4,5,59,60\n",
+         "2: column 8 \"Bonus Ball\": bonus ball \"60\" is outside 1 to 59"},
+        {"uk-lotto", "a file without the bonus ball",
+         "Date,B1,B2,B3,B4,B5,B6,Ball Set\n2024-02-01,1,2,3,4,5,6,3\n",
+         "2: found 6 of the 7 numbers (6 balls and a bonus ball); the row ends at column 8 \"Ball Set\""},
+        {"lotto-max", "seven joined by hyphens, the bonus in its own column",
+         "Draw Date,Winning Numbers,Bonus\n2024-02-01,1-2-3-4-5-6-50,7\n", max},
+        {"lotto-max", "all eight in one column", "Draw Date,Winning Numbers\n2024-02-01,1 2 3 4 5 6 50 7\n", max},
+        {"lotto-max", "a bonus ball above 50", "Draw Date,Winning Numbers,Bonus\n2024-02-01,1-2-3-4-5-6-50,51\n",
+         "2: column 3 \"Bonus\": bonus ball \"51\" is outside 1 to 50"},
+    };
+    for (const Case& c : cases) {
+        const GamePreset* preset = FindGamePreset(c.game);
+        ASSERT_NE(preset, nullptr) << c.game;
+        const DatabaseHeader header{preset->shape, preset->name, preset->state, ""};
+        CsvOptions options;
+        options.dateOrder = c.order;
+        Read read = ReadText(c.text, header, options);
+        ASSERT_TRUE(read.ok) << c.what << ": " << read.reason;
+        ASSERT_EQ(read.rows.size(), 1u) << c.what;
+        EXPECT_EQ(Results(read)[0], c.result) << c.game << ": " << c.what;
     }
 }
 

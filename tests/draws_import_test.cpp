@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -184,62 +185,118 @@ TEST(DrawsImport, ExportThenImportIntoAnEmptyCopyGivesTheSameFile) {
     EXPECT_EQ(second.Read(kPowerball), first.Read(kPowerball));
 }
 
-Drawing Draw(const std::string& iso, std::vector<int> balls, int powerball = 0) {
+Drawing Draw(const std::string& iso, std::vector<int> balls, std::vector<int> extras = {}) {
     Drawing drawing;
     drawing.year = TextToInt(iso.substr(0, 4));
     drawing.month = TextToInt(iso.substr(5, 2));
     drawing.day = TextToInt(iso.substr(8, 2));
     drawing.balls = std::move(balls);
-    if (powerball != 0) drawing.extras = {powerball};
+    drawing.extras = std::move(extras);
     return drawing;
 }
 
 // The drawings the files of tests/data/layouts hold, each file in its own
 // layout and order.
 const std::vector<Drawing> kLayoutPowerball = {
-    Draw("2020-09-02", {1, 12, 24, 40, 43}, 10), Draw("2020-09-05", {7, 15, 22, 38, 45}, 4),
-    Draw("2020-09-09", {3, 11, 19, 44, 41}, 23), Draw("2020-09-12", {5, 9, 27, 33, 36}, 35),
-    Draw("2020-09-16", {2, 18, 30, 41, 42}, 12), Draw("2020-09-19", {8, 13, 26, 39, 44}, 1),
-    Draw("2020-09-23", {14, 20, 31, 45, 32}, 17), Draw("2020-09-26", {11, 21, 27, 36, 42}, 24),
+    Draw("2020-09-02", {1, 12, 24, 40, 43}, {10}), Draw("2020-09-05", {7, 15, 22, 38, 45}, {4}),
+    Draw("2020-09-09", {3, 11, 19, 44, 41}, {23}), Draw("2020-09-12", {5, 9, 27, 33, 36}, {35}),
+    Draw("2020-09-16", {2, 18, 30, 41, 42}, {12}), Draw("2020-09-19", {8, 13, 26, 39, 44}, {1}),
+    Draw("2020-09-23", {14, 20, 31, 45, 32}, {17}), Draw("2020-09-26", {11, 21, 27, 36, 42}, {24}),
 };
 const std::vector<Drawing> kLayoutSixBalls = {
     Draw("2024-12-04", {3, 14, 22, 31, 40, 45}), Draw("2024-12-07", {1, 8, 17, 26, 38, 49}),
     Draw("2024-12-11", {5, 12, 19, 27, 36, 44}), Draw("2024-12-14", {6, 11, 23, 29, 35, 47}),
     Draw("2024-12-18", {2, 9, 15, 28, 39, 43}), Draw("2024-12-21", {4, 13, 24, 30, 37, 48}),
 };
+// The same drawings with the bonus ball drawn after them.
+const std::vector<Drawing> kLayoutSixAndBonus = {
+    Draw("2024-12-04", {3, 14, 22, 31, 40, 45}, {9}), Draw("2024-12-07", {1, 8, 17, 26, 38, 49}, {33}),
+    Draw("2024-12-11", {5, 12, 19, 27, 36, 44}, {2}), Draw("2024-12-14", {6, 11, 23, 29, 35, 47}, {41}),
+    Draw("2024-12-18", {2, 9, 15, 28, 39, 43}, {20}), Draw("2024-12-21", {4, 13, 24, 30, 37, 48}, {16}),
+};
+// Two stars of their own drum; one equals a main ball of its drawing, and
+// one drawing's balls stand in the order drawn.
+const std::vector<Drawing> kLayoutTwoStars = {
+    Draw("2024-12-03", {7, 18, 25, 33, 42}, {4, 9}), Draw("2024-12-06", {1, 14, 27, 38, 50}, {1, 11}),
+    Draw("2024-12-10", {5, 12, 23, 38, 49}, {2, 8}), Draw("2024-12-13", {14, 21, 34, 39, 48}, {6, 12}),
+    Draw("2024-12-17", {3, 45, 16, 9, 44}, {10, 1}), Draw("2024-12-20", {2, 19, 23, 28, 47}, {3, 11}),
+};
+const std::vector<Drawing> kLayoutSevenAndBonus = {
+    Draw("2024-12-03", {3, 14, 22, 31, 40, 45, 50}, {9}), Draw("2024-12-06", {1, 8, 17, 26, 38, 49, 2}, {33}),
+    Draw("2024-12-10", {5, 12, 19, 27, 36, 44, 50}, {1}), Draw("2024-12-13", {6, 11, 23, 29, 35, 47, 10}, {41}),
+    Draw("2024-12-17", {2, 9, 15, 28, 39, 43, 7}, {20}), Draw("2024-12-20", {4, 13, 24, 30, 37, 48, 1}, {16}),
+};
 
 std::string LayoutFile(const std::string& name) { return ZBR_SOURCE_DIR "/tests/data/layouts/" + name; }
 
 TEST(DrawsImport, EveryPublishedLayoutImportsAsTheDrawingsTypedIntoTheEditor) {
-    const std::vector<std::string> powerballDatabase = {"$", "Powerball", "5", "59", "US", "295,376,774",
-                                                        "MMDDYY____________"};
-    const std::vector<std::string> sixBallDatabase = {"Lotto", "6", "49", "UK", "13,983,816", "MMDDYY____________"};
-    TempDir typedPowerball, typedSix;
-    typedPowerball.Write("US59$_5.ZBR", DosLines(powerballDatabase));
-    TypeIntoEditor(typedPowerball.path(), kLayoutPowerball, "US59$_5.ZBR");
-    typedSix.Write("UK49_6.ZBR", DosLines(sixBallDatabase));
-    TypeIntoEditor(typedSix.path(), kLayoutSixBalls, "UK49_6.ZBR");
+    // Each database as it was made: the spec's ones written out, today's
+    // games by the companion's create --game.
+    struct Database {
+        const char* file;
+        std::vector<std::string> lines;  // empty: made by create --game
+        const char* game;
+        const std::vector<Drawing>& drawings;
+    };
+    const Database databases[] = {
+        {"US59$_5.ZBR", {"$", "Powerball", "5", "59", "US", "295,376,774", "MMDDYY____________"}, "", kLayoutPowerball},
+        {"UK49_6.ZBR", {"Lotto", "6", "49", "UK", "13,983,816", "MMDDYY____________"}, "", kLayoutSixBalls},
+        {"FR50D125.ZBR", {}, "euromillions", kLayoutTwoStars},
+        {"FI50D125.ZBR", {}, "eurojackpot", kLayoutTwoStars},
+        {"UK59B__6.ZBR", {}, "uk-lotto", kLayoutSixAndBonus},
+        {"CA49B__6.ZBR", {}, "lotto-649", kLayoutSixAndBonus},
+        {"CA50B__7.ZBR", {}, "lotto-max", kLayoutSevenAndBonus},
+    };
+    auto makeEmpty = [](const TempDir& dir, const Database& database) {
+        if (!database.lines.empty()) {
+            dir.Write(database.file, DosLines(database.lines));
+            return;
+        }
+        Outcome created = RunDraws(dir, std::string("create --game ") + database.game);
+        ASSERT_EQ(created.code, 0) << created.err;
+        ASSERT_TRUE(dir.Exists(database.file)) << created.out;
+    };
+    std::map<std::string, std::string> typed;
+    for (const Database& database : databases) {
+        TempDir dir;
+        makeEmpty(dir, database);
+        TypeIntoEditor(dir.path(), database.drawings, database.file);
+        typed[database.file] = dir.Read(database.file);
+        ASSERT_NE(typed[database.file], "") << database.file;
+    }
 
     struct Case {
         const char* file;
         const char* database;
-        const TempDir& typed;
-        int count;
     };
     const Case cases[] = {
-        {"ny-winning-numbers.csv", "US59$_5.ZBR", typedPowerball, 8},  // newest first, CR LF
-        {"mega-ball-column.csv", "US59$_5.ZBR", typedPowerball, 8},
-        {"uk-ball-columns.csv", "UK49_6.ZBR", typedSix, 6},
-        {"german-semicolons.csv", "UK49_6.ZBR", typedSix, 6},  // byte order mark, DD.MM.YYYY
-        {"day-first-slashes.csv", "UK49_6.ZBR", typedSix, 6},  // tabs, D/M/YYYY
+        {"ny-winning-numbers.csv", "US59$_5.ZBR"},  // newest first, CR LF, the powerball last in the column
+        {"mega-ball-column.csv", "US59$_5.ZBR"},
+        {"uk-ball-columns.csv", "UK49_6.ZBR"},     // the bonus ball's column left alone: the lottery has none
+        {"german-semicolons.csv", "UK49_6.ZBR"},   // byte order mark, DD.MM.YYYY
+        {"day-first-slashes.csv", "UK49_6.ZBR"},   // tabs, D/M/YYYY
+        {"euromillions-lucky-stars.csv", "FR50D125.ZBR"},       // a column per star, D-Mon-YYYY
+        {"euromillions-winning-numbers.csv", "FR50D125.ZBR"},   // all seven in one column, the stars last
+        {"eurojackpot-eurozahlen.csv", "FI50D125.ZBR"},         // both extra balls joined in one column
+        {"uk-ball-columns.csv", "UK59B__6.ZBR"},
+        {"day-first-slashes.csv", "UK59B__6.ZBR"},
+        {"canada-649-bonus-number.csv", "CA49B__6.ZBR"},  // ignored columns before the date
+        {"lotto-max-bonus.csv", "CA50B__7.ZBR"},          // seven joined by hyphens, the bonus in its own column
     };
     for (const Case& c : cases) {
+        const Database* database = nullptr;
+        for (const Database& d : databases) {
+            if (std::string(d.file) == c.database) database = &d;
+        }
+        ASSERT_NE(database, nullptr) << c.database;
         TempDir dir;
-        dir.Write(c.database, DosLines(std::string(c.database) == "UK49_6.ZBR" ? sixBallDatabase : powerballDatabase));
+        makeEmpty(dir, *database);
         Outcome outcome = RunDraws(dir, std::string("import '") + c.database + "' " + Quoted(LayoutFile(c.file)));
         EXPECT_EQ(outcome.code, 0) << c.file << "\n" << outcome.err;
-        EXPECT_EQ(outcome.out, "imported " + IntToText(c.count) + ", already there 0, refused 0\n") << c.file;
-        EXPECT_EQ(dir.Read(c.database), c.typed.Read(c.database)) << c.file;
+        EXPECT_EQ(outcome.out, "imported " + IntToText(static_cast<int>(database->drawings.size())) +
+                                   ", already there 0, refused 0\n")
+            << c.file << " into " << c.database;
+        EXPECT_EQ(dir.Read(c.database), typed[c.database]) << c.file << " into " << c.database;
     }
 }
 

@@ -52,8 +52,10 @@ bool AllDigits(const std::string& text) {
 }
 
 // The pieces of a cell that holds one number or several, joined by "|",
-// "-", ",", ";" or blanks. A "-" just before a digit with nothing before it
-// is a sign and stays with its number, so "-5" is refused, not read as 5.
+// "-", ",", ";" or blanks, with the extra balls perhaps set off by a "+"
+// ("2 19 23 28 47 + 3 11"). A "-" or "+" just before a digit with nothing
+// before it is a sign and stays with its number, so "-5" is refused, not
+// read as 5.
 std::vector<std::string> NumberPieces(const std::string& cell) {
     std::vector<std::string> pieces;
     std::string piece;
@@ -63,9 +65,10 @@ std::vector<std::string> NumberPieces(const std::string& cell) {
     };
     for (std::size_t i = 0; i < cell.size(); ++i) {
         char c = cell[i];
-        bool signsNumber = c == '-' && piece.empty() && i + 1 < cell.size() &&
+        bool joins = c == '-' || c == '+';
+        bool signsNumber = joins && piece.empty() && i + 1 < cell.size() &&
                            std::isdigit(static_cast<unsigned char>(cell[i + 1])) != 0;
-        if (c == '|' || c == ' ' || c == '\t' || c == ',' || c == ';' || (c == '-' && !signsNumber)) {
+        if (c == '|' || c == ' ' || c == '\t' || c == ',' || c == ';' || (joins && !signsNumber)) {
             flush();
         } else {
             piece += c;
@@ -209,8 +212,11 @@ bool FindCsvLayout(const std::string& headerRow, int dateColumn, CsvLayout& layo
         }
         layout.dateColumn = static_cast<std::size_t>(date - layout.names.begin());
     }
+    // A second date after the draw's own (the last day a prize may be
+    // claimed) is no number of the draw either.
     for (std::size_t column = layout.dateColumn + 1; column < layout.names.size(); ++column) {
-        if (!NamesAnIgnoredColumn(layout.names[column])) layout.numberColumns.push_back(column);
+        const std::string& name = layout.names[column];
+        if (!NamesAnIgnoredColumn(name) && !NamesADate(name)) layout.numberColumns.push_back(column);
     }
     // A header that names the date alone: the numbers stand in the columns
     // after it, unnamed.

@@ -1,7 +1,7 @@
 // Which column of a published results file holds what, read from its header
 // row: the separator, the date column, the columns to leave alone
-// (multiplier, ball set, machine, draw number, jackpot), and the numbers of
-// the draw, one per column or several joined in one.
+// (multiplier, ball set, machine, draw number, jackpot, a claim-by date),
+// and the numbers of the draw, one per column or several joined in one.
 #pragma once
 
 #include <cstddef>
