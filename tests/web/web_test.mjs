@@ -587,6 +587,36 @@ async function run() {
           `refused rows are listed line by line under the summary (“${shown.status}” ${JSON.stringify(shown.lines)})`);
     await page.click('#drawings-close');
 
+    // Today's games on the page: two stars of their own drum, and a bonus
+    // ball. The companion makes each empty database and what its import of
+    // the same file gives (the same, its own tests show, as typing it in).
+    {
+      const data = mkdtempSync(join(tmpdir(), 'zanbora-web-games-'));
+      const companion = (...args) => execFileSync(DRAWS, ['--dir', data, ...args], { encoding: 'latin1' });
+      // In the list of databases, sorted, they follow UK49_6.ZBR, the third.
+      for (const [game, file, csv, place, what] of [
+        ['euromillions', 'UK50D125.ZBR', 'euromillions-lucky-stars.csv', 3, 'a EuroMillions file of two star columns'],
+        ['uk-lotto', 'UK59B__6.ZBR', 'uk-ball-columns.csv', 4, 'a UK Lotto file with its bonus ball']]) {
+        companion('create', '--game', game, '--state', 'UK');
+        const empty = readFileSync(join(data, file));
+        companion('import', file, join(layoutsDir, csv));
+        const expected = readFileSync(join(data, file));
+        check(!sameBytes(empty, expected), `the companion imports ${csv} into ${file}`);
+        status = await uploadFiles(page, [[file, empty]], uploads);
+        check(status.includes(`${file} was added`), `an empty ${file} is added (“${status}”)`);
+        for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+        await pause(1500);
+        for (let down = 0; down < place; down += 1) await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Enter');
+        check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null,
+              `${file} is made current and the change screen ends in the main menu`);
+        shown = await importCsv(csv);
+        check(shown.status === 'imported 6, already there 0, refused 0', `${what} imports (“${shown.status}”)`);
+        check(sameBytes(await dataFile(file), expected), `${file} is byte-exact to what tzbr2-draws import makes`);
+      }
+      rmSync(data, { recursive: true, force: true });
+    }
+
     // The default database current again, for what follows.
     for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
     await pause(1500);
