@@ -18,6 +18,7 @@
 #include "draws/number_stats.h"
 #include "draws/ticket_check.h"
 #include "platform/outside_file.h"
+#include "png_read.h"
 #include "temp_dir.h"
 
 namespace {
@@ -243,6 +244,37 @@ TEST_F(RealPowerball, TheHumanStatsReportPutsTheLongestAgoFirst) {
     // Powerballs 43 to 49 were never drawn: 331 drawings since, listed first.
     EXPECT_NE(outcome.out.find("    43      0    0.0%  never         331       0"), std::string::npos)
         << outcome.out;
+}
+
+// The chart command draws each kind as the golden images show it; no --kind
+// is the frequency chart, and --last 50 is the default of the recent one.
+TEST_F(RealPowerball, TheChartCommandDrawsEachKindAsItsGoldenImage) {
+    struct KindCase {
+        const char* options;
+        const char* golden;
+    };
+    for (const KindCase& c : {KindCase{"", "frequency"}, KindCase{"--kind frequency", "frequency"},
+                              KindCase{"--kind overdue", "overdue"}, KindCase{"--kind recent", "recent"},
+                              KindCase{"--kind recent --last 50", "recent"}}) {
+        const std::string arguments = "chart 'US49$_5.ZBR' '" + dir.PathOf("chart.png") + "' " + c.options;
+        Outcome outcome = RunDraws(dir, arguments);
+        ASSERT_EQ(outcome.code, 0) << arguments << "\n" << outcome.err;
+        PageCapture drawn, golden;
+        std::string error;
+        ASSERT_TRUE(ReadPagePng(dir.PathOf("chart.png"), drawn, error)) << arguments << ": " << error;
+        ASSERT_TRUE(ReadPagePng(ZBR_SOURCE_DIR "/tests/golden/draws/chart-" + std::string(c.golden) + ".png",
+                                golden, error))
+            << error;
+        EXPECT_TRUE(drawn == golden) << arguments << " differs from chart-" << c.golden << ".png";
+    }
+    // Another number of recent drawings is another chart.
+    Outcome outcome = RunDraws(dir, "chart 'US49$_5.ZBR' '" + dir.PathOf("chart.png") + "' --kind recent --last 20");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    PageCapture drawn, golden;
+    std::string error;
+    ASSERT_TRUE(ReadPagePng(dir.PathOf("chart.png"), drawn, error)) << error;
+    ASSERT_TRUE(ReadPagePng(ZBR_SOURCE_DIR "/tests/golden/draws/chart-recent.png", golden, error)) << error;
+    EXPECT_FALSE(drawn == golden);
 }
 
 // ---- Constructed histories of other shapes ----

@@ -65,7 +65,9 @@ std::vector<MatchClass> MatchClassesOf(const GameDrums& drums);
 // "0".
 std::string ClassLabel(const GameDrums& drums, const MatchClass& matchClass);
 
-// A named prize of a game: a drawing that matched exactly this class wins it.
+// A named prize of a game: a drawing that matched exactly this class wins it
+// (and one of this class that also met the bonus ball, where the game names
+// no tier of its own for that).
 struct PrizeTier {
     MatchClass matchClass;
     std::string name;  // "jackpot", "fifth prize"

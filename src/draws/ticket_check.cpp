@@ -86,11 +86,22 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-std::string TierName(const std::vector<PrizeTier>& tiers, const MatchClass& matchClass) {
+std::string ExactTierName(const std::vector<PrizeTier>& tiers, const MatchClass& matchClass) {
     for (const PrizeTier& tier : tiers) {
         if (tier.matchClass == matchClass) return tier.name;
     }
     return "";
+}
+
+// A bonus-ball game pays for the bonus ball only in the tiers that name it
+// (5 + bonus); elsewhere a ticket that also met the bonus ball wins what its
+// main numbers win, so 4 + bonus takes the prize of 4.
+std::string TierName(const std::vector<PrizeTier>& tiers, const MatchClass& matchClass) {
+    std::string name = ExactTierName(tiers, matchClass);
+    if (!name.empty() || !matchClass.bonus) return name;
+    MatchClass withoutBonus = matchClass;
+    withoutBonus.bonus = false;
+    return ExactTierName(tiers, withoutBonus);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct GamePreset {
     std::string name;   // "Powerball": the lottery name, at most 15 characters
     LotteryShape shape;
     std::string state;  // two letters where the game is drawn or played
-    // Best first; a match class not listed wins nothing.
+    // Best first; a match class not listed wins nothing, but one that also
+    // met the bonus ball wins the tier of the same class without it.
     std::vector<PresetPrizeTier> tiers;
 };
 
