@@ -169,6 +169,11 @@ TEST_F(RealPowerball, TheHumanCheckReportShowsTheSameCountsAndTheClosestDrawings
     // every number in brackets.
     EXPECT_NE(outcome.out.find("1997-11-01 [22][25][28][33][37]  powerball[20]\n"), std::string::npos)
         << outcome.out;
+    // Unmarked numbers stand in the blanks of the brackets, and no line ends
+    // in one.
+    EXPECT_NE(outcome.out.find("\n1998-02-11 [25][33] 34  35 [37]  powerball 35\n"), std::string::npos)
+        << outcome.out;
+    EXPECT_EQ(outcome.out.find(" \n"), std::string::npos) << outcome.out;
     std::istringstream closest(outcome.out.substr(outcome.out.find("closest")));
     std::string line;
     std::getline(closest, line);

@@ -64,6 +64,8 @@ std::string DrawnLine(const GameDrums& drums, const Ticket& ticket, const DrawnB
         line += "  " + drums.bonus.name;
         for (int number : drawn.bonus) line += Marked(number, Holds(ticket.main, number));
     }
+    // An unmarked last number leaves the blank of its bracket behind.
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }
 
