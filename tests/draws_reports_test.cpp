@@ -439,6 +439,8 @@ TEST(Tickets, ATicketIsCheckedAsTheEditorChecksALine) {
         {OwnDrumGame(), {{1, 2, 3, 4, 5}, {12, 1}}, ""},
         {OwnDrumGame(), {{1, 2, 3, 4, 5}, {13, 1}}, "star 13 outside 1 to 12"},
         {OwnDrumGame(), {{1, 2, 3, 4, 5}, {3, 3}}, "star 3 given twice"},
+        {BonusGame(), {{1, 2, 3, 4, 5, 59}, {}}, ""},
+        {BonusGame(), {{1, 2, 3, 4, 5, 6}, {7}}, "the bonus ball is drawn, not picked: give the main numbers alone"},
     };
     for (const Case& c : cases) EXPECT_EQ(TicketProblem(c.drums, c.ticket), c.problem) << c.problem;
 }

@@ -111,7 +111,11 @@ std::string TierName(const std::vector<PrizeTier>& tiers, const MatchClass& matc
 std::string TicketProblem(const GameDrums& drums, const Ticket& ticket) {
     std::string problem = DrumPicksProblem(drums.main, ticket.main, "number");
     if (!problem.empty()) return problem;
-    if (drums.extra.balls == 0) return ticket.extra.empty() ? "" : "the lottery draws no extra ball";
+    if (drums.extra.balls == 0 && !ticket.extra.empty()) {
+        return drums.bonus.balls > 0 ? "the bonus ball is drawn, not picked: give the main numbers alone"
+                                     : "the lottery draws no extra ball";
+    }
+    if (drums.extra.balls == 0) return "";
     return DrumPicksProblem(drums.extra, ticket.extra, drums.extra.name);
 }
 

@@ -512,6 +512,47 @@ async function run() {
         }, 'data:image/png;base64,' + readFileSync(join(goldenDir, 'draws', golden)).toString('base64'));
         check(differing === 0, `the "${button}" chart on the page is pixel-identical to draws/${golden} (${differing} differ)`);
       }
+
+      // As wide as a phone the panel lies under the picture, and no row of
+      // either report breaks over two lines: a number's hot or cold mark
+      // stays on its row, the type no smaller than 10 pixels.
+      await page.setViewport({ width: 390, height: 844 });
+      const narrow = async (id) => page.evaluate((id) => {
+        const pre = document.getElementById(id);
+        const text = pre.firstChild;
+        const broken = [];
+        let at = 0;
+        for (const line of text.textContent.split('\n')) {
+          const range = document.createRange();
+          range.setStart(text, at);
+          range.setEnd(text, at + line.length);
+          const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+          // The table rows: a number's counts, a class and its drawings, a drawing.
+          if (tops.size > 1 && /^( *\d+ +\d+ |\d+( \+ [a-z0-9 ]+)?(: [a-z ]+)? +\d+|\d{4}-\d\d-\d\d )/.test(line)) {
+            broken.push(line);
+          }
+          at += line.length + 1;
+        }
+        const panel = document.getElementById('reports').getBoundingClientRect();
+        return { broken, size: parseFloat(getComputedStyle(pre).fontSize),
+                 under: panel.top >= document.getElementById('screen').getBoundingClientRect().bottom - 1 };
+      }, id);
+      const statsNarrow = await narrow('stats-report');
+      check(statsNarrow.under && statsNarrow.size >= 10 && statsNarrow.broken.length === 0,
+            `on a phone's width the statistics lie under the picture, ${statsNarrow.size}px, no row broken` +
+            (statsNarrow.broken.length ? ` (broken: “${statsNarrow.broken.join('”, “')}”)` : ''));
+      await page.evaluate(() => document.getElementById('check-button').click());
+      await page.$eval('#check-ticket', (field) => { field.value = ''; });
+      await page.type('#check-ticket', '22 25 28 33 37 + 20');
+      await page.keyboard.press('Enter');
+      const checkNarrow = await narrow('check-report');
+      check(checkNarrow.under && checkNarrow.size >= 10 && checkNarrow.broken.length === 0 &&
+            (await page.$eval('#check-report', (element) => element.textContent)) ===
+              companion('check', 'US49$_5.ZBR', '22', '25', '28', '33', '37', '--extra', '20'),
+            `and so does the check of a ticket, ${checkNarrow.size}px, no row broken` +
+            (checkNarrow.broken.length ? ` (broken: “${checkNarrow.broken.join('”, “')}”)` : ''));
+      await page.setViewport({ width: 1024, height: 768 });
+
       await page.click('#reports-close');
       check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 5000)) !== null,
             'the program went on untouched beneath the reports: its main menu is as it was');

@@ -864,6 +864,12 @@
       #reports pre { margin: 0.4rem 0; font: 12px/1.35 ui-monospace, monospace; white-space: pre-wrap;
                      color: #55ffff; }
       #reports pre.problem { color: #ff5555; }
+      /* The widest row of a report, a number of the statistics with its hot
+         or cold mark, is 54 characters: in a narrow panel (a phone, a small
+         window) the type shrinks until it fits, so that no row breaks in
+         two. A character of a monospace font is about 0.6 of its size. */
+      #reports { container-type: inline-size; }
+      #reports pre { font-size: min(12px, 100cqw / 34); }
       #stats-chart { width: 100%; aspect-ratio: 4 / 3; display: block; }
       @media (max-width: 700px), (orientation: portrait) {
         body.reports-open #stage { margin-right: 0; margin-bottom: 55vh; }
