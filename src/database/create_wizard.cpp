@@ -52,12 +52,16 @@ constexpr const char* kMoreExtraBalls = "+";
 bool NoPowerball(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::None; }
 bool ClassicPowerball(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::Powerball; }
 bool AskedBonus(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::OwnDrum; }
-bool ClassicKind(const LotteryAnswers& answers) {
-    return answers.extraKind == ExtraKind::None || answers.extraKind == ExtraKind::Powerball;
+bool NewerKind(const LotteryAnswers& answers) {
+    return answers.extraKind == ExtraKind::OwnDrum || answers.extraKind == ExtraKind::Bonus;
 }
-bool NewerKind(const LotteryAnswers& answers) { return !ClassicKind(answers); }
 bool IsBonus(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::Bonus; }
 bool IsOwnDrum(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::OwnDrum; }
+
+// Asked with or without a powerball; only the answers it takes differ.
+const std::vector<SlidingLine> kClassicHighestPrompt = {
+    {185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
+    {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}};
 
 const std::vector<WizardQuestion>& Questions() {
     static const std::vector<WizardQuestion> questions = {
@@ -80,16 +84,14 @@ const std::vector<WizardQuestion>& Questions() {
              answers.extraKind = answers.hasPowerball ? ExtraKind::Powerball : ExtraKind::None;
          }},
         {NoPowerball, false,
-         {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
-          {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}},
+         kClassicHighestPrompt,
          HighestField,
          [](const std::string& typed, const LotteryAnswers& answers) {
              return HighestAccepted(typed, answers.ballsText);
          },
          [](const std::string& typed, LotteryAnswers& answers) { answers.highestText = typed; }},
         {ClassicPowerball, false,
-         {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
-          {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-60)"}},
+         kClassicHighestPrompt,
          HighestOrMoreField,
          [](const std::string& typed, const LotteryAnswers& answers) {
              return typed == kMoreExtraBalls ||
