@@ -19,24 +19,12 @@
 #include "picks/analyses.h"
 #include "picks/analysis_screens.h"
 #include "platform/text_file.h"
+#include "draws_run.h"
 #include "temp_dir.h"
 
 namespace {
 
 constexpr int kDrawings = 500;
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
-    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
-    std::string command = std::string("'") + ZBR_DRAWS_BINARY + "' --dir '" + dir.path() + "' " + arguments +
-                          " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
-}
 
 // `count` different numbers of 1 to highest, none of them in `taken`.
 std::vector<int> DistinctBalls(std::mt19937& random, int count, int highest, const std::vector<int>& taken) {
@@ -162,7 +150,7 @@ TEST(GamesImport, FiveHundredDrawingsOfEachGameCountAsTheyWereDrawn) {
         const std::string csv = CsvOf(game.shape, drawings);
         dir.Write("drawings.csv", csv);
 
-        Outcome imported = RunDraws(dir, "import '" + database + "' '" + dir.PathOf("drawings.csv") + "'");
+        DrawsOutcome imported = RunDraws(dir, "import '" + database + "' '" + dir.PathOf("drawings.csv") + "'");
         ASSERT_EQ(imported.code, 0) << imported.err;
         EXPECT_EQ(imported.out, "imported 500, already there 0, refused 0\n");
 
@@ -177,7 +165,7 @@ TEST(GamesImport, FiveHundredDrawingsOfEachGameCountAsTheyWereDrawn) {
         EXPECT_EQ(input.lines.back(), TemplateLine(game.shape));
 
         // The export gives back what went in, column for column.
-        Outcome exported = RunDraws(dir, "export '" + database + "'");
+        DrawsOutcome exported = RunDraws(dir, "export '" + database + "'");
         ASSERT_EQ(exported.code, 0) << exported.err;
         EXPECT_EQ(exported.out, csv);
 
@@ -196,7 +184,7 @@ TEST(GamesImport, FiveHundredDrawingsOfEachGameCountAsTheyWereDrawn) {
                       RankingOf(extras, range));
         }
 
-        Outcome stats = RunDraws(dir, "stats '" + database + "' --csv");
+        DrawsOutcome stats = RunDraws(dir, "stats '" + database + "' --csv");
         ASSERT_EQ(stats.code, 0) << stats.err;
         const std::map<std::pair<std::string, int>, int> drawn = DrawnByDrum(stats.out);
         const std::string extraDrum = game.shape.extra.kind == ExtraKind::Bonus ? "bonus"

@@ -13,22 +13,10 @@
 #include "draws/drawings.h"
 #include "draws/game_drums.h"
 #include "lottery/game_presets.h"
+#include "draws_run.h"
 #include "temp_dir.h"
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
-    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
-    std::string command = std::string("'") + ZBR_DRAWS_BINARY + "' --dir '" + dir.path() + "' " + arguments +
-                          " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
-}
 
 // The data files in the folder: what a command wrote.
 std::vector<std::string> DataFiles(const TempDir& dir) {
@@ -72,7 +60,7 @@ TEST(CreateGame, EachPresetWritesItsDatabaseWithTheGamesOdds) {
     TempDir dir;
     std::vector<std::string> listed;
     for (const Expected& game : ExpectedGames()) {
-        Outcome created = RunDraws(dir, std::string("create --game ") + game.key);
+        DrawsOutcome created = RunDraws(dir, std::string("create --game ") + game.key);
         ASSERT_EQ(created.code, 0) << game.key << ": " << created.err;
         EXPECT_EQ(created.out.rfind(std::string("created ") + game.fileName + ": " + game.lines[0] + ", ", 0), 0u)
             << created.out;
@@ -88,17 +76,17 @@ TEST(CreateGame, EachPresetWritesItsDatabaseWithTheGamesOdds) {
 
 TEST(CreateGame, TheNameAndStateMayBeGivenAndAnExistingFileIsKept) {
     TempDir dir;
-    Outcome created = RunDraws(dir, "create --game Lotto-Max --name 'Max at home' --state on");
+    DrawsOutcome created = RunDraws(dir, "create --game Lotto-Max --name 'Max at home' --state on");
     ASSERT_EQ(created.code, 0) << created.err;
     EXPECT_EQ(dir.Read("ON50B__7.ZBR"),
               DosLines({"Max at home", "7/50+BONUS", "ON", "99,884,400", "MMDDYY________________"}));
 
-    Outcome again = RunDraws(dir, "create --game lotto-max --state ON");
+    DrawsOutcome again = RunDraws(dir, "create --game lotto-max --state ON");
     EXPECT_EQ(again.code, 1);
     EXPECT_NE(again.err.find("ON50B__7.ZBR already exists; --replace"), std::string::npos) << again.err;
     EXPECT_EQ(dir.Read("ON50B__7.ZBR").substr(0, 11), "Max at home");
 
-    Outcome replaced = RunDraws(dir, "create --game lotto-max --state ON --replace");
+    DrawsOutcome replaced = RunDraws(dir, "create --game lotto-max --state ON --replace");
     EXPECT_EQ(replaced.code, 0) << replaced.err;
     EXPECT_EQ(replaced.out.rfind("replaced ON50B__7.ZBR: Lotto Max, 7 of 1-50 + bonus ball", 0), 0u) << replaced.out;
     EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"ON50B__7.ZBR"}));
@@ -148,7 +136,7 @@ TEST(CreateGame, WhatNoDatabaseCanHoldIsRefusedAndNothingIsWritten) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        Outcome outcome = RunDraws(dir, c.arguments);
+        DrawsOutcome outcome = RunDraws(dir, c.arguments);
         EXPECT_EQ(outcome.code, c.code) << c.arguments << ": " << outcome.err;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << ": " << outcome.err;
         EXPECT_TRUE(DataFiles(dir).empty()) << c.arguments;
@@ -157,7 +145,7 @@ TEST(CreateGame, WhatNoDatabaseCanHoldIsRefusedAndNothingIsWritten) {
 
 TEST(Games, TheListNamesEachPresetWithItsShapeStateFileAndOdds) {
     TempDir dir;
-    Outcome listed = RunDraws(dir, "games");
+    DrawsOutcome listed = RunDraws(dir, "games");
     ASSERT_EQ(listed.code, 0) << listed.err;
     const char* rows[] = {
         "powerball      Powerball      5 of 1-69 + 1 of 1-26   US     US69E265.ZBR  1 : 292,201,338\n",
@@ -259,7 +247,7 @@ TEST(DrawingsOfTheGames, AShapeWhoseDrumsCannotBeDrawnIsNotReported) {
     for (const Case& c : cases) {
         TempDir dir;
         dir.Write("G.ZBR", DosLines({"Game", c.shapeLine, "US", "1", "MMDDYY"}));
-        Outcome stats = RunDraws(dir, "stats G.ZBR");
+        DrawsOutcome stats = RunDraws(dir, "stats G.ZBR");
         EXPECT_EQ(stats.code, *c.problem ? 1 : 0) << c.shapeLine << ": " << stats.err;
         EXPECT_NE(stats.err.find(c.problem), std::string::npos) << c.shapeLine << ": " << stats.err;
     }

@@ -22,6 +22,7 @@
 #include "platform/text_file.h"
 #include "screen/graphics_start.h"
 #include "script_host.h"
+#include "draws_run.h"
 #include "temp_dir.h"
 
 namespace {
@@ -29,23 +30,7 @@ namespace {
 const std::string kSharedCsv = ZBR_SOURCE_DIR "/tests/data/powerball-1997-2000.csv";
 constexpr const char* kPowerball = "US49$_5.ZBR";
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
-    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
-    std::string command = Quoted(ZBR_DRAWS_BINARY) + " --dir " + Quoted(dir.path()) + " " + arguments +
-                          " >" + Quoted(out) + " 2>" + Quoted(err);
-    int status = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return outcome;
-}
 
 std::vector<std::string> NewDatabase(bool powerball, int balls, int highest) {
     std::vector<std::string> lines;
@@ -138,7 +123,7 @@ TEST(DrawsImport, TheRealDrawingsImportAsTheEditorWouldHaveSavedThemTypedIn) {
     imported.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
     typed.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
 
-    Outcome outcome = RunDraws(imported, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv));
+    DrawsOutcome outcome = RunDraws(imported, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv));
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "imported 331, already there 0, refused 0\n");
     std::vector<Drawing> drawings = SharedDrawings();
@@ -176,11 +161,11 @@ TEST(DrawsImport, ExportThenImportIntoAnEmptyCopyGivesTheSameFile) {
     first.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
     second.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
     ASSERT_EQ(RunDraws(first, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv)).code, 0);
-    Outcome exported = RunDraws(first, std::string("export '") + kPowerball + "'");
+    DrawsOutcome exported = RunDraws(first, std::string("export '") + kPowerball + "'");
     ASSERT_EQ(exported.code, 0) << exported.err;
     EXPECT_EQ(exported.out.rfind("date,balls,powerball\n1997-11-01,22|25|28|33|37,20\n", 0), 0u) << exported.out.substr(0, 80);
     second.Write("export.csv", exported.out);
-    Outcome again = RunDraws(second, std::string("import '") + kPowerball + "' " + Quoted(second.PathOf("export.csv")));
+    DrawsOutcome again = RunDraws(second, std::string("import '") + kPowerball + "' " + Quoted(second.PathOf("export.csv")));
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(second.Read(kPowerball), first.Read(kPowerball));
 }
@@ -230,7 +215,7 @@ const std::vector<Drawing> kLayoutSevenAndBonus = {
 std::string LayoutFile(const std::string& name) { return ZBR_SOURCE_DIR "/tests/data/layouts/" + name; }
 
 TEST(DrawsImport, EveryPublishedLayoutImportsAsTheDrawingsTypedIntoTheEditor) {
-    // Each database as it was made: the spec's ones written out, today's
+    // Each database as it was made: the classic ones written out, today's
     // games by the companion's create --game.
     struct Database {
         const char* file;
@@ -252,7 +237,7 @@ TEST(DrawsImport, EveryPublishedLayoutImportsAsTheDrawingsTypedIntoTheEditor) {
             dir.Write(database.file, DosLines(database.lines));
             return;
         }
-        Outcome created = RunDraws(dir, std::string("create --game ") + database.game);
+        DrawsOutcome created = RunDraws(dir, std::string("create --game ") + database.game);
         ASSERT_EQ(created.code, 0) << created.err;
         ASSERT_TRUE(dir.Exists(database.file)) << created.out;
     };
@@ -291,7 +276,7 @@ TEST(DrawsImport, EveryPublishedLayoutImportsAsTheDrawingsTypedIntoTheEditor) {
         ASSERT_NE(database, nullptr) << c.database;
         TempDir dir;
         makeEmpty(dir, *database);
-        Outcome outcome = RunDraws(dir, std::string("import '") + c.database + "' " + Quoted(LayoutFile(c.file)));
+        DrawsOutcome outcome = RunDraws(dir, std::string("import '") + c.database + "' " + Quoted(LayoutFile(c.file)));
         EXPECT_EQ(outcome.code, 0) << c.file << "\n" << outcome.err;
         EXPECT_EQ(outcome.out, "imported " + IntToText(static_cast<int>(database->drawings.size())) +
                                    ", already there 0, refused 0\n")
@@ -305,14 +290,14 @@ TEST(DrawsImport, AnAmbiguousDayAndMonthFileIsRefusedWithTheOptionThatSettlesIt)
     const std::vector<std::string> empty = {"Lotto", "6", "49", "UK", "13,983,816", "MMDDYY____________"};
     dir.Write("UK49_6.ZBR", DosLines(empty));
     const std::string csv = Quoted(LayoutFile("day-month-ambiguous.csv"));
-    Outcome refused = RunDraws(dir, "import UK49_6.ZBR " + csv);
+    DrawsOutcome refused = RunDraws(dir, "import UK49_6.ZBR " + csv);
     EXPECT_EQ(refused.code, 1);
     EXPECT_NE(refused.err.find("reads both day first and month first (\"04/12/2024\" on line 2"), std::string::npos)
         << refused.err;
     EXPECT_NE(refused.err.find("--date-order dmy or --date-order mdy"), std::string::npos) << refused.err;
     EXPECT_EQ(dir.Read("UK49_6.ZBR"), DosLines(empty)) << "nothing is written";
 
-    Outcome dayFirst = RunDraws(dir, "import UK49_6.ZBR " + csv + " --date-order dmy");
+    DrawsOutcome dayFirst = RunDraws(dir, "import UK49_6.ZBR " + csv + " --date-order dmy");
     EXPECT_EQ(dayFirst.code, 0) << dayFirst.err;
     EXPECT_EQ(dir.Read("UK49_6.ZBR"), DosLines({"Lotto", "6", "49", "UK", "13,983,816", "120424031422314045",
                                                 "120724010817263849", "121124051219273644", "MMDDYY____________"}));
@@ -324,7 +309,7 @@ TEST(DrawsImport, ARepeatedImportFindsEveryDrawingAlreadyThereAndChangesNothing)
     dir.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
     ASSERT_EQ(RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv)).code, 0);
     std::string before = dir.Read(kPowerball);
-    Outcome again = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv));
+    DrawsOutcome again = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv));
     EXPECT_EQ(again.code, 0);
     EXPECT_EQ(again.out, "imported 0, already there 331, refused 0\n");
     EXPECT_EQ(dir.Read(kPowerball), before);
@@ -343,7 +328,7 @@ TEST(DrawsImport, RefusedRowsAreReportedByLineAndTheRestIsImported) {
               "1949-01-04,1,2,3,4\n"    // 7: a year no database holds
               "2003-01-05,1,2\n"        // 8: a short row
               "2003-01-01,4,3,2,1\n");  // 9: new, and earlier than what is there
-    Outcome outcome = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("new.csv")));
+    DrawsOutcome outcome = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("new.csv")));
     EXPECT_EQ(outcome.code, 1);
     EXPECT_EQ(outcome.out, "imported 1, already there 1, refused 6\n");
     const std::string file = dir.PathOf("new.csv");
@@ -363,12 +348,12 @@ TEST(DrawsImport, SinceLeavesOutOlderRowsAndADryRunWritesNothing) {
     TempDir dir;
     dir.Write(kPowerball, DosLines(NewDatabase(true, 5, 49)));
     std::string empty = dir.Read(kPowerball);
-    Outcome dry = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv) + " --dry-run");
+    DrawsOutcome dry = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv) + " --dry-run");
     EXPECT_EQ(dry.code, 0);
     EXPECT_EQ(dry.out, "imported 331, already there 0, refused 0 (dry run: nothing written)\n");
     EXPECT_EQ(dir.Read(kPowerball), empty);
 
-    Outcome since = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv) + " --since 2000-12-23");
+    DrawsOutcome since = RunDraws(dir, std::string("import '") + kPowerball + "' " + Quoted(kSharedCsv) + " --since 2000-12-23");
     EXPECT_EQ(since.code, 0) << since.err;
     EXPECT_EQ(since.out, "imported 3, already there 0, refused 0, before --since 328\n");
     EXPECT_EQ(RunDraws(dir, std::string("import '") + kPowerball + "' x.csv --since 2000-02-30").code, 2);
@@ -409,7 +394,7 @@ TEST(DrawsImport, AnImportIsRefusedOnlyPastWhatADatabaseHolds) {
     Overflow classic = DaysFrom1960(1740, 10);
     dir.Write("TL10_4.ZBR", classic.database);
     dir.Write("more.csv", classic.csv);
-    Outcome grown = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
+    DrawsOutcome grown = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
     EXPECT_EQ(grown.code, 0) << grown.err;
     EXPECT_EQ(grown.out, "imported 10, already there 0, refused 0\n");
     EXPECT_EQ(dir.Read("TL10_4.ZBR"), DaysFrom1960(1750, 0).database);
@@ -417,7 +402,7 @@ TEST(DrawsImport, AnImportIsRefusedOnlyPastWhatADatabaseHolds) {
     Overflow full = DaysFrom1960(kMostDrawings - 9, 10);
     dir.Write("TL10_4.ZBR", full.database);
     dir.Write("more.csv", full.csv);
-    Outcome over = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
+    DrawsOutcome over = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
     EXPECT_EQ(over.code, 1);
     EXPECT_NE(over.err.find("would hold 10001 drawings, more than the 10000 a database holds; nothing was written"),
               std::string::npos)
@@ -428,7 +413,7 @@ TEST(DrawsImport, AnImportIsRefusedOnlyPastWhatADatabaseHolds) {
 TEST(DrawsCreate, ANewDatabaseIsWrittenAsTheWizardWritesItAndListedInItsPlace) {
     TempDir dir;
     dir.Write("CONTROL.ZBR", DosLines({"TX49_5.ZBR", "CA47$_5.ZBR"}));
-    Outcome outcome = RunDraws(dir, "create 'Lotto Texas' 6 54 tx");
+    DrawsOutcome outcome = RunDraws(dir, "create 'Lotto Texas' 6 54 tx");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "created TX54_6.ZBR: Lotto Texas, 6 balls up to 54, odds 1 : 25,827,165\n");
     EXPECT_EQ(dir.Read("TX54_6.ZBR"), DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
@@ -446,12 +431,12 @@ TEST(DrawsCreate, AnExistingDatabaseIsReplacedOnlyWhenAskedAndKeepsItsOneLine) {
     dir.Write("CONTROL.ZBR", DosLines({"TX54_6.ZBR"}));
     dir.Write("TX54_6.ZBR", DosLines({"Old Texas", "6", "54", "TX", "25,827,165", "01010101020304050607", "MMDDYY____________"}));
     std::string old = dir.Read("TX54_6.ZBR");
-    Outcome refused = RunDraws(dir, "create 'Lotto Texas' 6 54 TX");
+    DrawsOutcome refused = RunDraws(dir, "create 'Lotto Texas' 6 54 TX");
     EXPECT_EQ(refused.code, 1);
     EXPECT_NE(refused.err.find("TX54_6.ZBR already exists; --replace"), std::string::npos) << refused.err;
     EXPECT_EQ(dir.Read("TX54_6.ZBR"), old);
 
-    Outcome replaced = RunDraws(dir, "create 'Lotto Texas' 6 54 TX --replace");
+    DrawsOutcome replaced = RunDraws(dir, "create 'Lotto Texas' 6 54 TX --replace");
     EXPECT_EQ(replaced.code, 0) << replaced.err;
     EXPECT_EQ(dir.Read("TX54_6.ZBR"), DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"}));
     EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"TX54_6.ZBR"}));
@@ -490,7 +475,7 @@ TEST(DrawsCreate, AnswersTheWizardWouldRefuseAreRefusedWithTheRule) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        Outcome outcome = RunDraws(dir, std::string("create ") + c.arguments);
+        DrawsOutcome outcome = RunDraws(dir, std::string("create ") + c.arguments);
         EXPECT_EQ(outcome.code, 1) << c.arguments;
         EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.arguments << ": " << outcome.err;
         EXPECT_TRUE(dir.Names().empty()) << c.arguments << ": nothing is written";

@@ -12,22 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "draws_run.h"
 #include "temp_dir.h"
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
-    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
-    std::string command = std::string("'") + ZBR_DRAWS_BINARY + "' --dir '" + dir.path() + "' " + arguments +
-                          " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
-}
 
 // One class of match for the ticket 1 2 ... (main balls) + 1 2 ... (extra
 // balls), and its row in the report.
@@ -214,21 +202,21 @@ TEST(PresetClasses, OneDrawingOfEachClassIsCountedDatedAndNamedAfterItsTier) {
     for (const Game& game : kGames) {
         SCOPED_TRACE(game.key);
         TempDir dir;
-        Outcome created = RunDraws(dir, std::string("create --game ") + game.key);
+        DrawsOutcome created = RunDraws(dir, std::string("create --game ") + game.key);
         ASSERT_EQ(created.code, 0) << created.err;
 
         const std::size_t classes = game.classes.size();
         std::string results = std::string(game.columns) + "\n";
         for (std::size_t k = 0; k < classes; ++k) results += ResultsRow(game, game.classes[k], DateOf(k, classes));
         dir.Write("results.csv", results);
-        Outcome imported =
+        DrawsOutcome imported =
             RunDraws(dir, std::string("import ") + game.database + " '" + dir.PathOf("results.csv") + "'");
         ASSERT_EQ(imported.code, 0) << imported.err;
         ASSERT_EQ(imported.out, "imported " + std::to_string(classes) + ", already there 0, refused 0\n")
             << results;
 
         const std::string check = std::string("check ") + game.database + TicketArguments(game);
-        Outcome csv = RunDraws(dir, check + " --csv");
+        DrawsOutcome csv = RunDraws(dir, check + " --csv");
         ASSERT_EQ(csv.code, 0) << csv.err;
         std::string expectedCsv = "main,extra,bonus,drawings,last_date\n";
         for (std::size_t k = 0; k < classes; ++k) {
@@ -238,7 +226,7 @@ TEST(PresetClasses, OneDrawingOfEachClassIsCountedDatedAndNamedAfterItsTier) {
         }
         EXPECT_EQ(csv.out, expectedCsv) << results;
 
-        Outcome human = RunDraws(dir, check);
+        DrawsOutcome human = RunDraws(dir, check);
         ASSERT_EQ(human.code, 0) << human.err;
         std::vector<ShownRow> expectedRows;
         for (std::size_t k = 0; k < classes; ++k) {

@@ -18,25 +18,13 @@
 #include "draws/number_stats.h"
 #include "draws/ticket_check.h"
 #include "platform/outside_file.h"
+#include "draws_run.h"
 #include "png_read.h"
 #include "temp_dir.h"
 
 namespace {
 
 const std::string kSharedCsv = ZBR_SOURCE_DIR "/tests/data/powerball-1997-2000.csv";
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunDraws(const TempDir& dir, const std::string& arguments) {
-    std::string out = dir.PathOf(".out"), err = dir.PathOf(".err");
-    std::string command = std::string("'") + ZBR_DRAWS_BINARY + "' --dir '" + dir.path() + "' " + arguments +
-                          " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read(".out"), dir.Read(".err")};
-}
 
 // ---- The reference count: the raw published rows, read here on their own ----
 
@@ -127,7 +115,7 @@ class RealPowerball : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(RunDraws(dir, "create Powerball 5 49 US --powerball").code, 0);
-        Outcome imported = RunDraws(dir, "import 'US49$_5.ZBR' '" + kSharedCsv + "'");
+        DrawsOutcome imported = RunDraws(dir, "import 'US49$_5.ZBR' '" + kSharedCsv + "'");
         ASSERT_EQ(imported.code, 0) << imported.err;
         draws = RawPowerballDraws();
         ASSERT_EQ(draws.size(), 331u);
@@ -152,14 +140,14 @@ TEST_F(RealPowerball, CheckCountsEveryClassAsTheReferenceDoes) {
         std::string arguments = "check 'US49$_5.ZBR'";
         for (int number : ticket.white) arguments += " " + std::to_string(number);
         arguments += " --extra " + std::to_string(ticket.red) + " --csv";
-        Outcome outcome = RunDraws(dir, arguments);
+        DrawsOutcome outcome = RunDraws(dir, arguments);
         ASSERT_EQ(outcome.code, 0) << arguments << "\n" << outcome.err;
         EXPECT_EQ(outcome.out, ReferenceCheckCsv(draws, ticket.white, ticket.red)) << arguments;
     }
 }
 
 TEST_F(RealPowerball, TheHumanCheckReportShowsTheSameCountsAndTheClosestDrawings) {
-    Outcome outcome = RunDraws(dir, "check 'US49$_5.ZBR' 22 25 28 33 37 --extra 20");
+    DrawsOutcome outcome = RunDraws(dir, "check 'US49$_5.ZBR' 22 25 28 33 37 --extra 20");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("against 331 drawings of Powerball (US49$_5.ZBR), 1997-11-01 to 2000-12-30"),
               std::string::npos)
@@ -186,7 +174,7 @@ TEST_F(RealPowerball, StatsCountEveryNumberAsTheReferenceDoes) {
     for (int recent : {50, 1, 331, 1000}) {
         std::string arguments = "stats 'US49$_5.ZBR' --csv";
         if (recent != 50) arguments += " --last " + std::to_string(recent);
-        Outcome outcome = RunDraws(dir, arguments);
+        DrawsOutcome outcome = RunDraws(dir, arguments);
         ASSERT_EQ(outcome.code, 0) << outcome.err;
         EXPECT_EQ(outcome.out, ReferenceStatsCsv(draws, recent)) << arguments;
     }
@@ -202,7 +190,7 @@ TEST_F(RealPowerball, HotAndColdOnlyOutsideChanceAtTheOnePercentLevel) {
         for (int j = 1; j <= k; ++j) choose = choose * (recent - k + j) / j;
         return choose * std::pow(p, k) * std::pow(1 - p, recent - k);
     };
-    Outcome outcome = RunDraws(dir, "stats 'US49$_5.ZBR'");
+    DrawsOutcome outcome = RunDraws(dir, "stats 'US49$_5.ZBR'");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("Past frequency does not change the odds"), std::string::npos);
     std::map<int, std::string> marks;
@@ -232,7 +220,7 @@ TEST_F(RealPowerball, HotAndColdOnlyOutsideChanceAtTheOnePercentLevel) {
 }
 
 TEST_F(RealPowerball, TheHumanStatsReportPutsTheLongestAgoFirst) {
-    Outcome outcome = RunDraws(dir, "stats 'US49$_5.ZBR'");
+    DrawsOutcome outcome = RunDraws(dir, "stats 'US49$_5.ZBR'");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     std::istringstream lines(outcome.out);
     std::string line;
@@ -262,7 +250,7 @@ TEST_F(RealPowerball, TheChartCommandDrawsEachKindAsItsGoldenImage) {
                               KindCase{"--kind overdue", "overdue"}, KindCase{"--kind recent", "recent"},
                               KindCase{"--kind recent --last 50", "recent"}}) {
         const std::string arguments = "chart 'US49$_5.ZBR' '" + dir.PathOf("chart.png") + "' " + c.options;
-        Outcome outcome = RunDraws(dir, arguments);
+        DrawsOutcome outcome = RunDraws(dir, arguments);
         ASSERT_EQ(outcome.code, 0) << arguments << "\n" << outcome.err;
         PageCapture drawn, golden;
         std::string error;
@@ -273,7 +261,7 @@ TEST_F(RealPowerball, TheChartCommandDrawsEachKindAsItsGoldenImage) {
         EXPECT_TRUE(drawn == golden) << arguments << " differs from chart-" << c.golden << ".png";
     }
     // Another number of recent drawings is another chart.
-    Outcome outcome = RunDraws(dir, "chart 'US49$_5.ZBR' '" + dir.PathOf("chart.png") + "' --kind recent --last 20");
+    DrawsOutcome outcome = RunDraws(dir, "chart 'US49$_5.ZBR' '" + dir.PathOf("chart.png") + "' --kind recent --last 20");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     PageCapture drawn, golden;
     std::string error;
@@ -528,7 +516,7 @@ TEST(ReportCommands, RefusalsAndBadUsageAreTold) {
         {"chart XX00_4.ZBR c.png", 1, "cannot be played"},
     };
     for (const Case& c : cases) {
-        Outcome outcome = RunDraws(dir, c.arguments);
+        DrawsOutcome outcome = RunDraws(dir, c.arguments);
         EXPECT_EQ(outcome.code, c.code) << c.arguments << "\n" << outcome.out << outcome.err;
         EXPECT_NE((outcome.out + outcome.err).find(c.says), std::string::npos)
             << c.arguments << "\n" << outcome.out << outcome.err;
@@ -538,10 +526,10 @@ TEST(ReportCommands, RefusalsAndBadUsageAreTold) {
 TEST(ReportCommands, AnEmptyDatabaseReportsNoDrawings) {
     TempDir dir;
     dir.Write("TL10_4.ZBR", DosLines({"Test Lotto", "4", "10", "TL", "210", "MMDDYY________"}));
-    Outcome check = RunDraws(dir, "check TL10_4.ZBR 1 2 3 4 --csv");
+    DrawsOutcome check = RunDraws(dir, "check TL10_4.ZBR 1 2 3 4 --csv");
     ASSERT_EQ(check.code, 0) << check.err;
     EXPECT_EQ(check.out, "main,extra,bonus,drawings,last_date\n4,0,0,0,\n3,0,0,0,\n2,0,0,0,\n1,0,0,0,\n0,0,0,0,\n");
-    Outcome stats = RunDraws(dir, "stats TL10_4.ZBR --csv");
+    DrawsOutcome stats = RunDraws(dir, "stats TL10_4.ZBR --csv");
     ASSERT_EQ(stats.code, 0) << stats.err;
     EXPECT_NE(stats.out.find("\nmain,10,0,,0,0\n"), std::string::npos) << stats.out;
 }
