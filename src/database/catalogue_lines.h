@@ -1,5 +1,6 @@
 // The catalogue read and written whole, line by line, for the screens that
 // list or remove its entries.
+// Byte by byte: docs/file-formats.md, "The catalogue, CONTROL.ZBR".
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // The catalogue and settings files, the first start and the current
 // database. The database files themselves are read and written in lottery/.
+// Byte by byte: docs/file-formats.md, "The catalogue, CONTROL.ZBR" and "The settings, ZBRDATA.ZBR".
 #pragma once
 
 #include <cstdint>

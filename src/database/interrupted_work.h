@@ -1,5 +1,6 @@
 // What a kill or a crash can leave half done in the data folder, and how the
 // next start clears or finishes it.
+// Byte by byte: docs/file-formats.md, "The create mark, CREATING.TMP".
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The odds of a lottery: how many different tickets can be filled in.
+// Byte by byte: docs/file-formats.md, "Temporary files and TEMP.ZBR".
 #pragma once
 
 #include <string>

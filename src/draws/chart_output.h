@@ -2,6 +2,7 @@
 // a slip must not cost a file: the data folder's own files are never
 // overwritten, another file only when it is a PNG already (or when asked),
 // and the picture is written whole beside it before it takes the name.
+// Byte by byte: docs/file-formats.md, "Files the companion and the web page write".
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // each extra ball (powerball; extra1,extra2; bonus) with ISO dates and the
 // main balls joined by "|". Importing it into an empty copy of
 // the database gives the same file.
+// Byte by byte: docs/file-formats.md, "Files the companion and the web page write".
 #pragma once
 
 #include <string>

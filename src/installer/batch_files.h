@@ -1,4 +1,5 @@
 // The two batch files that the installer leaves behind.
+// Byte by byte: docs/file-formats.md, "The installer's batch files".
 #pragma once
 
 #include <string>

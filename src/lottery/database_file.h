@@ -21,6 +21,7 @@
 //   3   state
 //   4   odds
 //   5…  draw records, then the template line
+// Byte by byte: docs/file-formats.md, "Database files".
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // fields, MMDDYY and then the numbers, the main balls first and the extra
 // balls last; or the template line, the blank record new drawings are typed
 // into. The only code that takes a field out of a line or puts one in.
+// Byte by byte: docs/file-formats.md, "Draw records and the template line".
 #pragma once
 
 #include <cstddef>

@@ -14,6 +14,7 @@
 // The line has no blank and is no integer, so a reader of the classic
 // header stops on it with run-time error 106 instead of taking the file for
 // another game. Numbers are 1 or 2 digits; nothing else is read as a shape.
+// Byte by byte: docs/file-formats.md, "The newer header: one shape line".
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 // The lock is the kernel's (flock): it goes with the process, so a crash or a
 // kill never leaves the folder locked, and a lock file left behind blocks
 // nothing. The holder removes the file when it lets the folder go.
+// Byte by byte: docs/file-formats.md, "The folder lock, ZANBORA.LCK".
 #pragma once
 
 constexpr const char* kFolderLockFileName = "ZANBORA.LCK";

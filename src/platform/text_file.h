@@ -5,6 +5,7 @@
 // and Ctrl-Z ends the file. Names coming from data must be bare names (no
 // '/', '\', ':', not "." or ".."); any other name behaves as a file that does
 // not exist. A missing exact name is looked up case-insensitively.
+// Byte by byte: docs/file-formats.md, "Text files in general".
 #pragma once
 
 #include <cstdint>
