@@ -12,7 +12,7 @@ if [ "${1:-}" = "--web" ]; then
   exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$source_dir/build-web/site"
 fi
 cmake -S "$source_dir" -B "$source_dir/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$source_dir/build" --target tzbr2 tzbr2-play -j"$(nproc)"
+cmake --build "$source_dir/build" --target tzbr2 tzbr2-play tzbr2-draws -j"$(nproc)"
 data_dir=${ZANBORA_DATA:-$HOME/Zanbora}
 mkdir -p "$data_dir"
 cd "$data_dir"
