@@ -435,8 +435,8 @@ TEST(FolderLock, AFolderWithoutLocksOrWithAForeignLockFileIsNotWorkedInUnlocked)
     SetFolderLocksMissing(false);
     EXPECT_EQ(run.exitCode, 5);
     EXPECT_EQ(out,
-              "Runtime error 5: the file system of the data folder offers no locks (ZANBORA.LCK: no locks "
-              "available), so Zanbora cannot keep two programs from undoing each other's saves\n");
+              "Runtime error 5: the file system of the data folder offers no locks (no locks available), so "
+              "Zanbora cannot keep two programs from undoing each other's saves\n");
     EXPECT_EQ(run.pagesShown, 0);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "nothing is written unlocked";
 
