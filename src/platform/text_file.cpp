@@ -365,7 +365,7 @@ FileOutcome CommitReplacement(TextFile& file) {
     state.stream = nullptr;
     errno = 0;
     bool written = FinishWriting(stream);
-    if (!written) return FailWrite(file);
+    if (!written || Injected(FileOp::Rename)) return FailWrite(file);
     // Checked at the last moment before the rename: another program that
     // wrote the file meanwhile (one that took no lock) keeps what it wrote,
     // and this program is told instead of silently undoing it.
@@ -378,9 +378,7 @@ FileOutcome CommitReplacement(TextFile& file) {
     }
     struct stat replacement;
     const bool known = ::stat(state.tempPath.c_str(), &replacement) == 0;
-    if (Injected(FileOp::Rename) || ::rename(state.tempPath.c_str(), state.path.c_str()) != 0) {
-        return FailWrite(file);
-    }
+    if (::rename(state.tempPath.c_str(), state.path.c_str()) != 0) return FailWrite(file);
     state.tempPath.clear();
     if (known) RememberFile(state.path, &replacement);
     else RememberPath(state.path);
