@@ -489,20 +489,25 @@ TEST(FolderLock, TheCompanionWaitsForTheFolderAsLongAsItIsTold) {
     EXPECT_GE(waited, std::chrono::seconds(1)) << "refused before its wait was over";
 
     // Let go while a companion waits: it then goes on. It waits once it has
-    // the lock file open.
+    // the folder open (as the companion itself: until its exec the child
+    // still has this test's descriptors).
     const std::string outputs = folder.Beside("waiting");
     pid_t waiting = Start({ZBR_DRAWS_BINARY, "--dir", folder.path(), "--wait", "60", "export", "ST45$_5.ZBR"},
                           outputs);
-    const std::string lockFile = folder.path() + "/" + kFolderLockFileName;
-    struct stat lock;
-    ASSERT_EQ(::stat(lockFile.c_str(), &lock), 0);
+    struct stat data, draws;
+    ASSERT_EQ(::stat(folder.path().c_str(), &data), 0);
+    ASSERT_EQ(::stat(ZBR_DRAWS_BINARY, &draws), 0);
     for (bool opened = false; !opened;) {
         int status;
         ASSERT_EQ(::waitpid(waiting, &status, WNOHANG), 0) << "the companion did not wait";
-        for (int fd = 0; fd < 64 && !opened; ++fd) {
+        struct stat program;
+        const std::string proc = "/proc/" + std::to_string(waiting);
+        const bool execed = ::stat((proc + "/exe").c_str(), &program) == 0 && program.st_ino == draws.st_ino &&
+                            program.st_dev == draws.st_dev;
+        for (int fd = 0; execed && fd < 64 && !opened; ++fd) {
             struct stat info;
-            std::string link = "/proc/" + std::to_string(waiting) + "/fd/" + std::to_string(fd);
-            opened = ::stat(link.c_str(), &info) == 0 && info.st_ino == lock.st_ino && info.st_dev == lock.st_dev;
+            std::string link = proc + "/fd/" + std::to_string(fd);
+            opened = ::stat(link.c_str(), &info) == 0 && info.st_ino == data.st_ino && info.st_dev == data.st_dev;
         }
         if (!opened) ::usleep(1000);
     }
