@@ -178,13 +178,23 @@ void LockWorkingFolder(FolderAccess access, int waitMilliseconds) {
     GuardReplacements(true);
     const std::string path = LockPath();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
-    const int folderFd = OpenFolder();
+    int folderFd = OpenFolder();
+    // Where the file system locks files but no folder (as some network
+    // shares lock only files opened for writing), the lock file alone holds
+    // it, as in older versions.
+    int folderLockError = 0;
     for (;;) {
         if (folderFd >= 0 && Lock(folderFd, access) != 0) {
-            if (!Busy(errno)) NoLocks(errno, folderFd, -1);
-            if (std::chrono::steady_clock::now() >= deadline) FolderInUse(folderFd, -1);
-            std::this_thread::sleep_for(kRetryInterval);
-            continue;
+            if (Busy(errno)) {
+                if (std::chrono::steady_clock::now() >= deadline) FolderInUse(folderFd, -1);
+                std::this_thread::sleep_for(kRetryInterval);
+                continue;
+            }
+            // No locks at all: nothing is made in the folder to try the file.
+            if (errno == ENOLCK) NoLocks(errno, folderFd, -1);
+            folderLockError = errno;
+            ::close(folderFd);
+            folderFd = -1;
         }
         const int fileFd = OpenLockFile(path);
         if (fileFd >= 0) {
@@ -213,6 +223,7 @@ void LockWorkingFolder(FolderAccess access, int waitMilliseconds) {
                 continue;
             }
         }
+        if (folderFd < 0 && fileFd < 0 && folderLockError != 0) NoLocks(folderLockError, -1, -1);
         // Without either (a folder this program can neither open nor make a
         // file in) it works unlocked, and its replacements still never go
         // over a file another program changed.
