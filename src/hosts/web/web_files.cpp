@@ -138,7 +138,7 @@ std::string Report(const std::string& chosen, AddResult result) {
         case AddResult::OwnFile: return name + " is the name of one of the program's own files";
         case AddResult::OpenInEditor:
             return "Leave the editor first: it has " + ShownName(name) +
-                   " open, and would write its own copy over the new one. Nothing was replaced.";
+                   " open, and would write its own copy over the new one. Nothing was replaced";
         case AddResult::NotDatabase: return chosen + " is not a lottery database";
         case AddResult::CatalogueFull: return name + " was not added: the catalogue is full";
         case AddResult::WriteFailed: return name + " could not be written to the data folder";
