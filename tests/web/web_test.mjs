@@ -679,7 +679,7 @@ async function run() {
       dialogAnswer = true;
       const asked = dialogs.length;
       status = await uploadFiles(page, [['ST45$_5.ZBR', other]], uploads);
-      check(/Leave the editor first: it has ST45\$_5\.ZBR open.*Nothing was replaced\./.test(status) && dialogs.length === asked,
+      check(/Leave the editor first: it has ST45\$_5\.ZBR open.*Nothing was replaced\.$/.test(status) && dialogs.length === asked,
             `an upload of the database open in the editor is refused without asking (“${status}”)`);
       await page.keyboard.press('Escape');       // leave the editor, which saves its copy
       check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null,
