@@ -432,3 +432,41 @@ TEST(DeleteDatabase, ACatalogueThatCannotBeReplacedKeepsAnErasableFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A catalogue that lists the folder's own files among its databases: the
+// picker shows those lines but offers none of them to be made current,
+// edited or deleted, so neither the catalogue, nor the settings, nor the lock
+// the program holds is ever written over or erased.
+TEST(Picker, TheFolderOwnFilesAreShownButNeverChosen) {
+    const std::vector<std::string> catalogue = {"ST45$_5.ZBR", "CONTROL.ZBR", "ZANBORA.LCK", "zbrdata.zbr",
+                                                "TX54_6.ZBR"};
+    struct Screen {
+        const char* what;
+        const char* opening;
+    };
+    const Screen screens[] = {{"delete", kDelete}, {"change", kChange}, {"edit", "Space Down Down Down Down Enter "}};
+    for (const Screen& screen : screens) {
+        for (int down = 1; down <= 3; ++down) {
+            const std::string what = std::string(screen.what) + " " + catalogue[down];
+            TempDir folder;
+            WriteThree(folder);
+            folder.Write("CONTROL.ZBR", DosLines(catalogue));
+            std::string script = screen.opening;
+            for (int i = 0; i < down; ++i) script += "Down ";
+            // Enter and a yes go nowhere; Esc leaves the picker.
+            script += "Enter \"Y\" Enter Esc";
+            ScriptRun run = RunProgram(folder.path(), script + kLeave);
+            EXPECT_EQ(run.exitCode, 0) << what;
+            EXPECT_TRUE(Shows(run, catalogue[down])) << what << ": the line is shown";
+            EXPECT_EQ(folder.Read("CONTROL.ZBR"), DosLines(catalogue)) << what;
+            EXPECT_EQ(folder.Read("ZBRDATA.ZBR"), DosLines({"ST45$_5.ZBR"})) << what;
+            EXPECT_EQ(folder.Names(), (std::vector<std::string>{"CA47$_5.ZBR", "CONTROL.ZBR", "ST45$_5.ZBR",
+                                                                "TX54_6.ZBR", "ZBRDATA.ZBR"}))
+                << what;
+        }
+    }
+}
+
+}  // namespace

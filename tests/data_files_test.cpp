@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "database/interrupted_work.h"
+#include "platform/folder_lock.h"
 #include "lottery/database_file.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
@@ -471,6 +473,19 @@ TEST_F(DataFilesTest, SortingReadsForeignLineEnds) {
     dir.Write(kCatalogueFileName, "TX54_6.ZBR\nCA47$_5.ZBR\rAZ1_4.ZBR\x1a");
     SortCatalogue();
     EXPECT_EQ(dir.Read(kCatalogueFileName), "AZ1_4.ZBR\r\nCA47$_5.ZBR\r\nTX54_6.ZBR\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The platform's list of the folder's own names holds every file the store
+// keeps for itself, so no writer can put a database or a chart over one.
+TEST(DataFiles, EveryFileTheFolderKeepsForItselfIsKnownAsItsOwn) {
+    for (const char* name : {kCatalogueFileName, kSettingsFileName, kCreateMarkFileName, kFolderLockFileName, "TEMP.ZBR"}) {
+        EXPECT_TRUE(IsFolderOwnFileName(name)) << name;
+    }
+    EXPECT_FALSE(IsFolderOwnFileName(kDefaultDatabaseName));
 }
 
 }  // namespace

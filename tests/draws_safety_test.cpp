@@ -332,3 +332,62 @@ TEST(DrawsChart, AFailedWriteLeavesTheOldChartAndNoTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The folder's files that are not databases: the lock, the create mark and a
+// replacement's temporary file are never replaced by a chart either, by any
+// path, in any letters, --force or not.
+TEST(DrawsChart, TheFolderOwnFilesAreNeverWrittenOverByAnyPath) {
+    TempDir dir;
+    dir.Write("UK49_6.ZBR", DosLines(kChartedLotto));
+    dir.Write("CONTROL.ZBR", DosLines({"UK49_6.ZBR"}));
+    dir.Write("ZBRDATA.ZBR", DosLines({"UK49_6.ZBR"}));
+    const std::string temporary = ".UK49_6.ZBR." + std::to_string(::getpid()) + ".1.tmp";
+    dir.Write(temporary, "a replacement under way\r\n");
+    const std::string roundabout = dir.path() + "/../" + dir.path().substr(dir.path().rfind('/') + 1) + "/";
+    for (const std::string& name : {std::string("ZANBORA.LCK"), std::string("zanbora.lck"),
+                                    std::string("CREATING.TMP"), std::string("creating.tmp"), temporary}) {
+        for (const std::string& folder : {dir.path() + "/", roundabout}) {
+            for (bool force : {false, true}) {
+                std::vector<std::string> arguments = {"chart", "UK49_6.ZBR", folder + name};
+                if (force) arguments.push_back("--force");
+                Outcome outcome = RunDraws(dir, arguments);
+                EXPECT_EQ(outcome.code, 1) << folder + name << force;
+                EXPECT_EQ(outcome.err, "tzbr2-draws: " + folder + name +
+                                           ": is a file of the data folder (one it keeps for itself); write the "
+                                           "chart to a .png file\n")
+                    << force;
+            }
+        }
+    }
+    EXPECT_EQ(dir.Read(temporary), "a replacement under way\r\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{temporary, "CONTROL.ZBR", "UK49_6.ZBR", "ZBRDATA.ZBR"}));
+}
+
+// The companion's commands never take one of the folder's own files for a
+// database.
+TEST(DrawsCommands, TheFolderOwnFilesAreNoDatabase) {
+    TempDir dir;
+    dir.Write("UK49_6.ZBR", DosLines(kChartedLotto));
+    dir.Write("CONTROL.ZBR", DosLines({"UK49_6.ZBR"}));
+    dir.Write("ZBRDATA.ZBR", DosLines({"UK49_6.ZBR"}));
+    dir.Write("rows.csv", "date,b1,b2,b3,b4,b5,b6\n2024-11-28,1,2,3,4,5,6\n");
+    for (const char* name : {"CONTROL.ZBR", "zbrdata.zbr", "ZANBORA.LCK", "CREATING.TMP", "TEMP.ZBR"}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"import", name, dir.PathOf("rows.csv")},
+              std::vector<std::string>{"export", name}, std::vector<std::string>{"stats", name},
+              std::vector<std::string>{"chart", name, dir.PathOf("out.png")}}) {
+            Outcome outcome = RunDraws(dir, arguments);
+            EXPECT_EQ(outcome.code, 1) << arguments[0] << " " << name;
+            EXPECT_EQ(outcome.err, "tzbr2-draws: " + std::string(name) +
+                                       " is one of the data folder's own files, not a database\n")
+                << arguments[0];
+        }
+    }
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), DosLines({"UK49_6.ZBR"}));
+    EXPECT_EQ(dir.Read("ZBRDATA.ZBR"), DosLines({"UK49_6.ZBR"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"CONTROL.ZBR", "UK49_6.ZBR", "ZBRDATA.ZBR", "rows.csv"}));
+}
+
+}  // namespace

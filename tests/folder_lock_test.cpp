@@ -155,13 +155,15 @@ int LinesOf(const std::string& bytes) {
 }
 
 // The program in a child of this test, stopped before its file operation
-// `point`; -1 when it ended before it.
-pid_t StartStoppedAt(const std::string& folder, const std::string& script, int point) {
+// `point`; -1 when it ended before it. `prepare` sets up the child's faults.
+pid_t StartStoppedAt(const std::string& folder, const std::string& script, int point,
+                     const std::function<void()>& prepare = {}) {
     std::fflush(stdout);
     pid_t child = ::fork();
     if (child == 0) {
         int none = ::open("/dev/null", O_WRONLY);
         ::dup2(none, 1);
+        if (prepare) prepare();
         SetFileFault({FileFaultKind::Stop, point});
         ScriptRun run = RunProgram(folder, script);
         ::_exit(run.exitCode);
@@ -198,12 +200,13 @@ bool HasTemporaryOf(const Folder& folder, const std::string& target) {
 // the last one of the first stretch at which the folder shows `paused`; the
 // program is left stopped there. -1 when there is none.
 pid_t StopWhere(const std::function<void(Folder&)>& layOut, const std::string& script,
-                const std::function<bool(const Folder&)>& paused, std::unique_ptr<Folder>& folder) {
+                const std::function<bool(const Folder&)>& paused, std::unique_ptr<Folder>& folder,
+                const std::function<void()>& prepare = {}) {
     int found = 0;
     for (int point = 1;; ++point) {
         auto trial = std::make_unique<Folder>();
         layOut(*trial);
-        pid_t child = StartStoppedAt(trial->path(), script, point);
+        pid_t child = StartStoppedAt(trial->path(), script, point, prepare);
         if (child < 0) break;
         bool there = paused(*trial);
         KillAndWait(child);
@@ -213,7 +216,7 @@ pid_t StopWhere(const std::function<void(Folder&)>& layOut, const std::string& s
     if (!found) return -1;
     folder = std::make_unique<Folder>();
     layOut(*folder);
-    return StartStoppedAt(folder->path(), script, found);
+    return StartStoppedAt(folder->path(), script, found, prepare);
 }
 
 TEST(FolderLock, TheEditorPausedInASaveKeepsTheImportOutAndLosesNothing) {
@@ -238,6 +241,90 @@ TEST(FolderLock, TheEditorPausedInASaveKeepsTheImportOutAndLosesNothing) {
     EXPECT_NE(both.find(kTypedRecord), std::string::npos) << "the typed drawing outlives the import";
     EXPECT_EQ(LinesOf(both), 6 + 1 + 100 + 1);
     EXPECT_FALSE(folder->Exists(kFolderLockFileName)) << "the last program took its lock file away";
+}
+
+// What can happen to the folder's lock file while the editor works: whatever
+// it is, the folder stays the editor's, and an import meanwhile is refused.
+struct LostLockCase {
+    const char* what;
+    std::function<void()> editorFault;            // in the editor's process, before it starts
+    std::function<void(const Folder&)> meanwhile;  // while the editor is paused in a save
+};
+
+// A read-only companion command whose lock fails with "no locks available",
+// run in a child of this test.
+int ReaderWithoutLocks(const Folder& folder) {
+    std::fflush(stdout);
+    pid_t child = ::fork();
+    if (child == 0) {
+        SetWorkingDirectory(folder.path());
+        SetFolderLocksMissing(true);
+        try {
+            WorkingFolderLock reading(FolderAccess::Reading);
+        } catch (const RunErrorException& error) {
+            ::_exit(error.code);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(FolderLock, NothingDoneToTheLockFileLetsAnImportUndoTheEditor) {
+    const LostLockCase cases[] = {
+        {"the lock file removed from outside", {},
+         [](const Folder& f) {
+             ASSERT_TRUE(f.Exists(kFolderLockFileName));
+             ASSERT_EQ(::unlink((f.path() + "/" + kFolderLockFileName).c_str()), 0);
+         }},
+        {"no free inode for the lock file at the start", [] { SetLockFileInodesMissing(true); },
+         [](const Folder& f) { ASSERT_FALSE(f.Exists(kFolderLockFileName)); }},
+        {"a reader's lock failing with no locks available", {},
+         [](const Folder& f) {
+             EXPECT_EQ(ReaderWithoutLocks(f), 5);
+             EXPECT_TRUE(f.Exists(kFolderLockFileName)) << "a lock it never had is not its to remove";
+         }},
+    };
+    for (const LostLockCase& c : cases) {
+        std::unique_ptr<Folder> folder;
+        pid_t editor = StopWhere([](Folder& f) { LayOutDefault(f); }, kEditOneDrawing,
+                                 [](const Folder& f) { return HasTemporaryOf(f, "ST45$_5.ZBR"); }, folder,
+                                 c.editorFault);
+        ASSERT_GT(editor, 0) << c.what << ": the editor never saved";
+        c.meanwhile(*folder);
+        const std::string csv = folder->WriteBeside("draws.csv", HundredDrawings());
+        Finished refused = folder->Draws({"--wait", "0", "import", "ST45$_5.ZBR", csv});
+        EXPECT_EQ(refused.code, 1) << c.what << ": " << refused.out;
+        EXPECT_EQ(refused.err, "tzbr2-draws: " + InUse(editor) + "\n") << c.what;
+
+        EXPECT_EQ(GoOnAndWait(editor), 0) << c.what;
+        Finished imported = folder->Draws({"import", "ST45$_5.ZBR", csv});
+        EXPECT_EQ(imported.out, "imported 100, already there 0, refused 0\n") << c.what << ": " << imported.err;
+        const std::string both = folder->Read("ST45$_5.ZBR");
+        EXPECT_NE(both.find(kTypedRecord), std::string::npos) << c.what;
+        EXPECT_EQ(LinesOf(both), 6 + 1 + 100 + 1) << c.what;
+    }
+}
+
+// A writer that takes no lock at all (an older version in a folder where it
+// could make no lock file, a tool from outside) replaces the database while
+// the editor is paused in a save: the editor does not write over it.
+TEST(FolderLock, TheEditorNeverSavesOverADatabaseChangedBehindItsBack) {
+    std::unique_ptr<Folder> folder;
+    pid_t editor = StopWhere([](Folder& f) { LayOutDefault(f); }, kEditOneDrawing,
+                             [](const Folder& f) { return HasTemporaryOf(f, "ST45$_5.ZBR"); }, folder);
+    ASSERT_GT(editor, 0) << "the editor never saved";
+    const std::string theirs =
+        DosLines({"$", "Default Lottery", "5", "45", "ST", "54,979,155", "010201010203040506", "MMDDYY____________"});
+    folder->Write("theirs.tmp", theirs);
+    ASSERT_EQ(::rename((folder->path() + "/theirs.tmp").c_str(), (folder->path() + "/ST45$_5.ZBR").c_str()), 0);
+
+    const int code = GoOnAndWait(editor);
+    EXPECT_TRUE(code == 0 || code == 124) << "the editor ended with " << code;
+    EXPECT_EQ(folder->Read("ST45$_5.ZBR"), theirs) << "the other program's drawings are kept";
+    EXPECT_FALSE(HasTemporaryOf(*folder, "ST45$_5.ZBR"));
 }
 
 TEST(FolderLock, AnImportUnderWayKeepsTheEditorOutAndLosesNothing) {
@@ -402,20 +489,25 @@ TEST(FolderLock, TheCompanionWaitsForTheFolderAsLongAsItIsTold) {
     EXPECT_GE(waited, std::chrono::seconds(1)) << "refused before its wait was over";
 
     // Let go while a companion waits: it then goes on. It waits once it has
-    // the lock file open.
+    // the folder open (as the companion itself: until its exec the child
+    // still has this test's descriptors).
     const std::string outputs = folder.Beside("waiting");
     pid_t waiting = Start({ZBR_DRAWS_BINARY, "--dir", folder.path(), "--wait", "60", "export", "ST45$_5.ZBR"},
                           outputs);
-    const std::string lockFile = folder.path() + "/" + kFolderLockFileName;
-    struct stat lock;
-    ASSERT_EQ(::stat(lockFile.c_str(), &lock), 0);
+    struct stat data, draws;
+    ASSERT_EQ(::stat(folder.path().c_str(), &data), 0);
+    ASSERT_EQ(::stat(ZBR_DRAWS_BINARY, &draws), 0);
     for (bool opened = false; !opened;) {
         int status;
         ASSERT_EQ(::waitpid(waiting, &status, WNOHANG), 0) << "the companion did not wait";
-        for (int fd = 0; fd < 64 && !opened; ++fd) {
+        struct stat program;
+        const std::string proc = "/proc/" + std::to_string(waiting);
+        const bool execed = ::stat((proc + "/exe").c_str(), &program) == 0 && program.st_ino == draws.st_ino &&
+                            program.st_dev == draws.st_dev;
+        for (int fd = 0; execed && fd < 64 && !opened; ++fd) {
             struct stat info;
-            std::string link = "/proc/" + std::to_string(waiting) + "/fd/" + std::to_string(fd);
-            opened = ::stat(link.c_str(), &info) == 0 && info.st_ino == lock.st_ino && info.st_dev == lock.st_dev;
+            std::string link = proc + "/fd/" + std::to_string(fd);
+            opened = ::stat(link.c_str(), &info) == 0 && info.st_ino == data.st_ino && info.st_dev == data.st_dev;
         }
         if (!opened) ::usleep(1000);
     }
@@ -435,8 +527,8 @@ TEST(FolderLock, AFolderWithoutLocksOrWithAForeignLockFileIsNotWorkedInUnlocked)
     SetFolderLocksMissing(false);
     EXPECT_EQ(run.exitCode, 5);
     EXPECT_EQ(out,
-              "Runtime error 5: the file system of the data folder offers no locks (ZANBORA.LCK: no locks "
-              "available), so Zanbora cannot keep two programs from undoing each other's saves\n");
+              "Runtime error 5: the file system of the data folder offers no locks (no locks available), so "
+              "Zanbora cannot keep two programs from undoing each other's saves\n");
     EXPECT_EQ(run.pagesShown, 0);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "nothing is written unlocked";
 

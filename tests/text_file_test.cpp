@@ -632,3 +632,88 @@ TEST_F(TextFileTest, TheTemporaryFileOfAReplacementHasTheLeftoverPattern) {
     EXPECT_TRUE(IsTemporaryFileName(names[0])) << names[0];
     EXPECT_FALSE(IsTemporaryFileName("P.ZBR"));
 }
+
+namespace {
+
+// What another program does to DB.ZBR between this program's read of it and
+// its replacement, and whether the replacement must then be refused.
+struct GuardCase {
+    const char* what;
+    bool readFirst;    // this program read DB.ZBR (false: looked for it while it was missing)
+    void (*meanwhile)(TempDir& dir);
+    bool refused;
+};
+
+TEST_F(TextFileTest, AReplacementNeverGoesOverAFileAnotherProgramChangedSinceItWasRead) {
+    const GuardCase cases[] = {
+        {"nothing", true, [](TempDir&) {}, false},
+        {"replaced by a file of its own", true,
+         [](TempDir& dir) {
+             dir.Write("NEW", "theirs\r\n");
+             ::rename(dir.PathOf("NEW").c_str(), dir.PathOf("DB.ZBR").c_str());
+         },
+         true},
+        {"rewritten in place, as long as it was", true, [](TempDir& dir) { dir.Write("DB.ZBR", "ours\r\n"); }, true},
+        {"removed", true, [](TempDir& dir) { ::unlink(dir.PathOf("DB.ZBR").c_str()); }, true},
+        {"made while this program had found none", false, [](TempDir& dir) { dir.Write("DB.ZBR", "theirs\r\n"); },
+         true},
+        {"erased by this program itself", true, [](TempDir&) { ASSERT_TRUE(EraseTextFile("DB.ZBR")); }, false},
+        {"replaced by this program itself", true,
+         [](TempDir&) { ASSERT_TRUE(ReplaceTextFile("DB.ZBR", {"mine"})); }, false},
+    };
+    for (const GuardCase& c : cases) {
+        TempDir dir;
+        SetWorkingDirectory(dir.path());
+        GuardReplacements(true);
+        if (c.readFirst) dir.Write("DB.ZBR", "ours\r\n");
+        std::vector<std::string> lines;
+        ReadTextFileLines("DB.ZBR", lines, 255);
+        // A file the program last saw some time ago: a change within the
+        // same clock tick still shows in its time of change.
+        ::usleep(2000);
+        c.meanwhile(dir);
+        const bool existed = dir.Exists("DB.ZBR");
+        const std::string before = existed ? dir.Read("DB.ZBR") : "";
+        FileOutcome written = ReplaceTextFile("DB.ZBR", {"new"}, OnWriteFailure::Refuse);
+        GuardReplacements(false);
+        EXPECT_EQ(!written, c.refused) << c.what << ": " << written.report;
+        if (c.refused) {
+            EXPECT_EQ(written.report,
+                      "DB.ZBR was changed by another program since Zanbora read it, so it is left as that "
+                      "program wrote it and this change is not saved")
+                << c.what;
+            EXPECT_EQ(dir.Exists("DB.ZBR"), existed) << c.what;
+            EXPECT_EQ(existed ? dir.Read("DB.ZBR") : "", before) << c.what;
+            EXPECT_EQ(dir.Names(), existed ? std::vector<std::string>{"DB.ZBR"} : std::vector<std::string>{})
+                << c.what << ": no temporary file is left";
+        } else {
+            EXPECT_EQ(dir.Read("DB.ZBR"), "new\r\n") << c.what;
+        }
+    }
+}
+
+TEST_F(TextFileTest, WithoutTheGuardAReplacementGoesOverWhateverIsThere) {
+    dir.Write("DB.ZBR", "ours\r\n");
+    std::vector<std::string> lines;
+    ReadTextFileLines("DB.ZBR", lines, 255);
+    dir.Write("DB.ZBR", "theirs, longer\r\n");
+    EXPECT_TRUE(ReplaceTextFile("DB.ZBR", {"new"}, OnWriteFailure::Refuse));
+    EXPECT_EQ(dir.Read("DB.ZBR"), "new\r\n");
+}
+
+TEST_F(TextFileTest, TheFolderKnowsItsOwnNamesInAnyCase) {
+    struct NameCase {
+        const char* name;
+        bool own;
+    };
+    const NameCase cases[] = {
+        {"CONTROL.ZBR", true},       {"control.zbr", true},        {"ZbrData.Zbr", true},
+        {"TEMP.ZBR", true},          {"creating.tmp", true},       {"ZANBORA.LCK", true},
+        {"zanbora.lck", true},       {".ST45$_5.ZBR.4242.1.tmp", true}, {".st45$_5.zbr.4242.1.TMP", true},
+        {"ST45$_5.ZBR", false},      {"CONTROL.ZB", false},        {"CONTROL.ZBR.png", false},
+        {"chart.png", false},        {"", false},                  {".ST45$_5.ZBR.tmp", false},
+    };
+    for (const NameCase& c : cases) EXPECT_EQ(IsFolderOwnFileName(c.name), c.own) << c.name;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "lottery/database_file.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/text_file.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
@@ -270,7 +271,11 @@ std::string PickDatabase(const std::string& title) {
         if (key == kKeyEsc) return "";
         if (key == kKeyEnter) {
             const PickerEntry& chosen = EntryAt(screen, EntryUnderBox(cursor));
-            if (!chosen.fileName.empty()) return chosen.fileName;
+            // A catalogue line naming one of the folder's own files is shown
+            // as it is, but never chosen: made current, edited or deleted it
+            // would be written over as a database or erased, and with it
+            // every database's listing or the folder's lock.
+            if (!chosen.fileName.empty() && !IsFolderOwnFileName(chosen.fileName)) return chosen.fileName;
         }
         const PickerCursor moved = MovedPickerCursor(cursor, key, screen.columns);
         viewChanged = moved.first != cursor.first;

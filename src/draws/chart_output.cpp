@@ -28,6 +28,12 @@ std::string ChartTargetProblem(const std::string& path, bool force) {
     const std::string shown = ShownName(path);
     const std::string base = BaseOf(path);
     if (base.empty() || base == "." || base == "..") return shown + ": names a folder, not a PNG file";
+    // The folder's own files are never replaced, --force or not: a chart
+    // over the lock file would let a second writer in, one over the create
+    // mark or the catalogue would change what the next start does.
+    if (IsFolderOwnFileName(base) && InFolder(path, WorkingDirectory())) {
+        return shown + ": is a file of the data folder (one it keeps for itself); write the chart to a .png file";
+    }
     if (IsDataFolderFile(base) && InFolder(path, WorkingDirectory())) {
         return shown + ": is a file of the data folder (a database, the catalogue or the settings); "
                        "write the chart to a .png file";

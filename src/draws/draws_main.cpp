@@ -116,6 +116,15 @@ int main(int argc, char** argv) {
     // The list of games is the program's own; it reads no data folder.
     if (*gamesCommand) return ListGames();
 
+    // The catalogue, the settings, the lock file and the folder's other own
+    // files are never read or written as a database.
+    const std::string& named = *import ? importing.database : database;
+    if (!named.empty() && IsFolderOwnFileName(named)) {
+        std::fprintf(stderr, "tzbr2-draws: %s is one of the data folder's own files, not a database\n",
+                     ShownName(named).c_str());
+        return kExitRefused;
+    }
+
     SetWorkingDirectory(folder);
     // A command that changes the folder holds it alone, so the open program
     // and this one never undo each other's saves; the others only read, and

@@ -13,7 +13,10 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
+
+#include "folder_lock.h"
 
 // How an open file is used.
 enum class TextFileMode { Reading, Replacing, Appending };
@@ -47,6 +50,19 @@ std::string workingDirectory = ".";
 // Replacements being written by this process, whose temporary files must not
 // be taken for leftovers.
 int openReplacements = 0;
+
+// What this program last saw of each file it read or wrote, by its path, so
+// that a replacement can tell whether another program changed the file
+// since. A file looked for and missing is recorded as absent.
+struct SeenFile {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+};
+bool guardingReplacements = false;
+std::map<std::string, SeenFile> seenFiles;
 
 // The fault a test asked for, and the operations counted since.
 FileFault fault;
@@ -144,6 +160,37 @@ FileOutcome ReadRefusal(const std::string& name) {
 bool IsRegularFile(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+SeenFile SeenOf(const struct stat& info) {
+    return SeenFile{true, info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+bool SameAsSeen(const SeenFile& seen, const struct stat* now) {
+    if (!now) return !seen.present;
+    return seen.present && seen.device == now->st_dev && seen.inode == now->st_ino && seen.size == now->st_size &&
+           seen.modified.tv_sec == now->st_mtim.tv_sec && seen.modified.tv_nsec == now->st_mtim.tv_nsec;
+}
+
+void RememberFile(const std::string& path, const struct stat* info) {
+    if (!guardingReplacements) return;
+    seenFiles[path] = info ? SeenOf(*info) : SeenFile{};
+}
+
+void RememberPath(const std::string& path) {
+    if (!guardingReplacements) return;
+    struct stat info;
+    RememberFile(path, ::stat(path.c_str(), &info) == 0 ? &info : nullptr);
+}
+
+// True when the file at path is no longer what this program last read or
+// wrote there. A file it never looked at has nothing to compare with.
+bool ChangedSinceSeen(const std::string& path) {
+    if (!guardingReplacements) return false;
+    auto seen = seenFiles.find(path);
+    if (seen == seenFiles.end()) return false;
+    struct stat info;
+    return !SameAsSeen(seen->second, ::stat(path.c_str(), &info) == 0 ? &info : nullptr);
 }
 
 // The entry of the working directory that a bare name stands for: the exact
@@ -318,11 +365,23 @@ FileOutcome CommitReplacement(TextFile& file) {
     state.stream = nullptr;
     errno = 0;
     bool written = FinishWriting(stream);
-    if (!written || Injected(FileOp::Rename) ||
-        ::rename(state.tempPath.c_str(), state.path.c_str()) != 0) {
-        return FailWrite(file);
+    if (!written || Injected(FileOp::Rename)) return FailWrite(file);
+    // Checked at the last moment before the rename: another program that
+    // wrote the file meanwhile (one that took no lock) keeps what it wrote,
+    // and this program is told instead of silently undoing it.
+    if (ChangedSinceSeen(state.path)) {
+        std::string name = ReportName(file);
+        file.state.reset();
+        return FileOutcome::Refused(kErrorAccessDenied, "another program changed it",
+                                    name + " was changed by another program since Zanbora read it, so it is "
+                                           "left as that program wrote it and this change is not saved");
     }
+    struct stat replacement;
+    const bool known = ::stat(state.tempPath.c_str(), &replacement) == 0;
+    if (::rename(state.tempPath.c_str(), state.path.c_str()) != 0) return FailWrite(file);
     state.tempPath.clear();
+    if (known) RememberFile(state.path, &replacement);
+    else RememberPath(state.path);
     SyncWorkingDirectory();
     return FileOutcome{};
 }
@@ -331,7 +390,10 @@ FileOutcome CloseAppended(TextFile& file) {
     std::FILE* stream = file.state->stream;
     file.state->stream = nullptr;
     errno = 0;
-    if (!FinishWriting(stream)) return FailWrite(file);
+    const bool written = FinishWriting(stream);
+    // What this program appended is its own change, not another's.
+    RememberPath(file.state->path);
+    if (!written) return FailWrite(file);
     return FileOutcome{};
 }
 
@@ -504,10 +566,15 @@ FileOutcome OpenForReading(TextFile& file, const std::string& name) {
     file.state.reset();
     if (!IsBareFileName(name)) return NotFound(name);
     std::string entry = FindEntry(name);
-    if (entry.empty()) return NotFound(name);
+    if (entry.empty()) {
+        RememberFile(PathOf(name), nullptr);
+        return NotFound(name);
+    }
     std::FILE* stream = nullptr;
     FileOutcome opened = OpenExisting(name, PathOf(entry), stream);
     if (!opened) return opened;
+    struct stat info;
+    if (::fstat(::fileno(stream), &info) == 0) RememberFile(PathOf(entry), &info);
     Attach(file, TextFileMode::Reading, stream, name, PathOf(entry));
     return opened;
 }
@@ -697,6 +764,7 @@ FileOutcome EraseTextFile(const std::string& name) {
         std::string reason = ReasonOf(errno, kErrorAccessDenied).text;
         return FileOutcome::Refused(kErrorAccessDenied, reason, "cannot erase " + ShownName(name) + ": " + reason);
     }
+    RememberFile(PathOf(entry), nullptr);
     return FileOutcome{};
 }
 
@@ -708,6 +776,24 @@ bool TextFileExists(const std::string& name) {
 
 bool IsTemporaryFileName(const std::string& entry) {
     return TemporaryFileOwner(entry) != 0;
+}
+
+bool IsFolderOwnFileName(const std::string& name) {
+    static const char* const kOwnNames[] = {"CONTROL.ZBR",  "ZBRDATA.ZBR",      "TEMP.ZBR",
+                                            "CREATING.TMP", kFolderLockFileName};
+    for (const char* own : kOwnNames) {
+        if (SameNameIgnoringCase(name, own)) return true;
+    }
+    // A temporary name in other letters still stands for the same file where
+    // names are matched without regard to case.
+    std::string lowered = name;
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return IsTemporaryFileName(lowered);
+}
+
+void GuardReplacements(bool on) {
+    guardingReplacements = on;
+    seenFiles.clear();
 }
 
 void RemoveLeftoverTemporaryFiles() {

@@ -124,6 +124,21 @@ void RemoveLeftoverTemporaryFiles();
 // True for a name of that pattern.
 bool IsTemporaryFileName(const std::string& entry);
 
+// True for a name the data folder uses for itself, in any case: the
+// catalogue, the settings, the odds' scratch file, the create mark, the
+// folder's lock file and the temporary files of a replacement. No writer
+// ever puts a database, a chart or an upload there, and no screen offers one
+// to be made current, edited or erased: writing over one loses every
+// database's listing or lets a second writer in.
+bool IsFolderOwnFileName(const std::string& name);
+
+// While on, a replacement never goes over a file that changed since this
+// program last read or wrote it (another program that wrote without the
+// folder's lock, or a tool from outside): the replacement is refused and
+// the file is left as the other one wrote it. The folder lock switches it on
+// for the whole of a program's run; it starts from what the run reads.
+void GuardReplacements(bool on);
+
 // Fault injection for tests; the program itself never switches it on. Every
 // operation that opens, reads, writes, syncs, closes, renames or removes a
 // file (or lists the folder) is counted from 1 after SetFileFault. At the

@@ -21,6 +21,7 @@ void ResetProcessState() {
     ResetRunState();
     SetFileFault({});
     SetFolderLocksMissing(false);
+    SetLockFileInodesMissing(false);
     UnlockWorkingFolder();
     SetWorkingDirectory(".");
     SetDriveTable({});

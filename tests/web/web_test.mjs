@@ -665,6 +665,33 @@ async function run() {
     check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null,
           'the default database is current again');
 
+    // -- An upload of the database the editor has open is refused --
+    // The editor keeps its own copy and saves it at every value typed, so a
+    // replace under it would be lost at its next save.
+    {
+      const before = await dataFile('ST45$_5.ZBR');
+      const other = crlf(['$', 'Default Lottery', '5', '45', 'ST', '54,979,155', '010201010203040506',
+                          'MMDDYY____________']);
+      for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+      await pause(1500);
+      await page.keyboard.press('Enter');        // the first database, the default one
+      await pause(1500);
+      dialogAnswer = true;
+      const asked = dialogs.length;
+      status = await uploadFiles(page, [['ST45$_5.ZBR', other]], uploads);
+      check(/Leave the editor first: it has ST45\$_5\.ZBR open.*Nothing was replaced\.$/.test(status) && dialogs.length === asked,
+            `an upload of the database open in the editor is refused without asking (“${status}”)`);
+      await page.keyboard.press('Escape');       // leave the editor, which saves its copy
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null,
+            'the editor ends in the main menu');
+      check(sameBytes(await dataFile('ST45$_5.ZBR'), before), 'the database the editor had open is as it was');
+      status = await uploadFiles(page, [['ST45$_5.ZBR', other]], uploads);
+      check(/ST45\$_5\.ZBR was replaced/.test(status) && sameBytes(await dataFile('ST45$_5.ZBR'), other),
+            `with the editor left the same upload replaces it (“${status}”)`);
+      status = await uploadFiles(page, [['ST45$_5.ZBR', Buffer.from(before)]], uploads);
+      check(/ST45\$_5\.ZBR was replaced/.test(status), 'and the default database is put back for what follows');
+    }
+
     // -- The farewell, and starting again --
     await page.keyboard.press('Escape');
     await new Promise((resolve) => setTimeout(resolve, 1500));

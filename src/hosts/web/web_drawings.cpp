@@ -88,6 +88,10 @@ void RunDrawingsRequests() {
         JsReportImport("There is no current database to work on.", 1);
         return;
     }
+    if (IsFolderOwnFileName(database)) {
+        JsReportImport((ShownName(database) + " is one of the data folder's own files, not a database.").c_str(), 1);
+        return;
+    }
     // The editor keeps its own copy of the lines and saves them on every
     // value typed: an import under it would be lost at its next save.
     if (asked == kImportAsked && SameNameIgnoringCase(EditorOpenFile(), database)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "editor/editor_screen.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
 #include "platform/text_file.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr int kLongestBaseName = 8;  // DOS names: 8 + 3
 constexpr std::size_t kMostCatalogueEntries = 93;   // what the picker can list
 constexpr int kLineLimit = 255;
-
-// The system's own files are never taken as a database.
-constexpr const char* kOwnFileNames[] = {kSettingsFileName, kCatalogueFileName, "TEMP.ZBR"};
 
 // Reads and writes bare names in another folder for as long as it lives.
 class InFolder {
@@ -59,13 +57,6 @@ bool DatabaseFileName(const std::string& chosen, std::string& name) {
     }
     name += extension;
     return IsBareFileName(name);
-}
-
-bool IsOwnFileName(const std::string& name) {
-    for (const char* own : kOwnFileNames) {
-        if (SameNameIgnoringCase(name, own)) return true;
-    }
-    return false;
 }
 
 // A name that is never read as the marker, and a shape a database may hold:
@@ -106,12 +97,18 @@ bool Listed(const std::vector<std::string>& entries, const std::string& name) {
 }
 
 // What became of a chosen file.
-enum class AddResult { Added, Replaced, Kept, BadName, OwnFile, NotDatabase, CatalogueFull, WriteFailed };
+enum class AddResult {
+    Added, Replaced, Kept, BadName, OwnFile, OpenInEditor, NotDatabase, CatalogueFull, WriteFailed
+};
 
 AddResult AddDatabase(const std::string& chosen) {
     std::string name;
     if (!DatabaseFileName(chosen, name)) return AddResult::BadName;
-    if (IsOwnFileName(name)) return AddResult::OwnFile;
+    // The folder's own files are never taken as a database.
+    if (IsFolderOwnFileName(name)) return AddResult::OwnFile;
+    // The editor keeps its own copy of the lines and saves them on every
+    // value typed: a replacement under it would be lost at its next save.
+    if (SameNameIgnoringCase(EditorOpenFile(), name)) return AddResult::OpenInEditor;
     DatabaseContent content;
     if (!ReadStagedDatabase(content)) return AddResult::NotDatabase;
     bool exists = TextFileExists(name);
@@ -139,6 +136,9 @@ std::string Report(const std::string& chosen, AddResult result) {
         case AddResult::BadName:
             return chosen + " is not a database file name (NAME.ZBR, at most 8 characters before .ZBR)";
         case AddResult::OwnFile: return name + " is the name of one of the program's own files";
+        case AddResult::OpenInEditor:
+            return "Leave the editor first: it has " + ShownName(name) +
+                   " open, and would write its own copy over the new one. Nothing was replaced";
         case AddResult::NotDatabase: return chosen + " is not a lottery database";
         case AddResult::CatalogueFull: return name + " was not added: the catalogue is full";
         case AddResult::WriteFailed: return name + " could not be written to the data folder";
