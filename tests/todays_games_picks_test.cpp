@@ -223,11 +223,12 @@ std::vector<LotteryShape> EveryPlayableShape() {
     return shapes;
 }
 
+// Main balls alone or with the classic powerball keep the classic places.
 bool IsClassicRowShape(const LotteryShape& shape) {
-    return shape.mainBalls <= 6 && (shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball);
+    return shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball;
 }
 
-TEST(TodaysGames, EveryBallOfANewerShapesRowStaysInsideThePanel) {
+TEST(TodaysGames, EveryBallOfAnOwnDrumOrBonusRowStaysInsideThePanel) {
     // The classic places, which the classic screens keep to the pixel.
     const std::map<int, std::vector<int>> classicRows = {
         {4, {94, 240, 386, 532}},

@@ -29,9 +29,10 @@ const BallRow* RowOf(const BallRow (&rows)[N], int ballsShown) {
     return nullptr;
 }
 
+// A lottery with no extra ball or with the classic powerball has always had
+// its balls at the classic places, whatever its count.
 bool KeepsClassicRow(const LotteryShape& shape) {
-    const bool classicExtra = shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball;
-    return classicExtra && shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= kMostMainBalls;
+    return shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball;
 }
 
 const BallRow* ShapeRowFor(const LotteryShape& shape, int ballsShown) {

@@ -31,11 +31,12 @@ constexpr BallRow BallPositions[] = {
 constexpr int kBallLeftReach = 40, kBallRightReach = 50;
 constexpr int kPanelLeft = 15, kPanelRight = 620;
 
-// The rows of the newer shapes. The classic rows of 6 and 7 balls run over
-// the panel's sides (13 to 623, 1 to 637); these keep every ball inside it,
-// 18 to 618, centred where the classic rows are. Seven balls are wider than
-// the panel, so each one overlaps its left neighbour's ring by 6 pixels;
-// the labels stay clear of each other. The rows of 4 and 5 fit as they are.
+// The rows of an own drum or a bonus ball. The classic rows of 6 and 7
+// balls run over the panel's sides (13 to 623, 1 to 637); these keep every
+// ball inside it, 18 to 618, centred where the classic rows are. Seven balls
+// are wider than the panel, so each one overlaps its left neighbour's ring by
+// 6 pixels; the labels stay clear of each other. The rows of 4 and 5 fit as
+// they are.
 constexpr BallRow PanelBallPositions[] = {
     {4, {94, 240, 386, 532}},
     {5, {71, 192, 313, 434, 555}},
@@ -46,10 +47,10 @@ constexpr BallRow PanelBallPositions[] = {
 // The classic row for this many balls, or nullptr when no row holds that
 // many.
 const BallRow* BallRowFor(int ballsShown);
-// The row for the balls a player picks in this shape: the classic row for 4
-// to 6 main balls with or without a powerball, whose places must not move,
-// the row inside the panel for every other shape; nullptr when no row holds
-// that many.
+// The row for the balls a player picks in this shape: the classic row for
+// main balls with or without a powerball, whose places must not move, the
+// row inside the panel for an own drum or a bonus ball; nullptr when no row
+// holds that many.
 const BallRow* BallRowFor(const LotteryShape& shape);
 
 // The box (30, 75)-(605, 170) with the lottery name sliding in from the left
