@@ -80,4 +80,22 @@ TEST(Conversions, TextOfAValueReadsBackAsThatValue) {
     }
 }
 
+TEST(CountText, GroupsThousandsAsTheOddsDo) {
+    const struct {
+        std::int32_t count;
+        std::size_t width;
+        const char* text;
+    } cases[] = {
+        {0, 0, "0"},         {999, 0, "999"},       {1000, 0, "1,000"},       {9999, 0, "9,999"},
+        {10000, 0, "10,000"}, {1234567, 0, "1,234,567"}, {-1000, 0, "-1,000"},
+        {50, 6, "    50"},    {1234, 8, "   1,234"},  {10000, 5, "10,000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountText(c.count, c.width), c.text) << c.count << " in " << c.width;
+        if (c.width == 0) {
+            EXPECT_EQ(CountText(c.count), c.text) << c.count;
+        }
+    }
+}
+
 }  // namespace

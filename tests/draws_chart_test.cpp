@@ -132,4 +132,20 @@ TEST(ChartTexts, EachKindSaysWhatItsBarsStandFor) {
     EXPECT_FALSE(ParseChartKind("hot", kind));
 }
 
+// A count of drawings in the caption and at the top of the count axis
+// carries its thousands comma as the odds do.
+TEST(DrawsChart, CountsOfAThousandOrMoreCarryThousandsCommas) {
+    std::vector<Drawing> history;
+    for (int k = 0; k < 1234; ++k) history.push_back(Draw(1960 + k / 336, 1 + k / 28 % 12, 1 + k % 28, {1, 2, 3, 4}));
+    const std::vector<Text> all = ChartTexts(Header(4, 10, false), history, ChartKind::Frequency);
+    const auto drew = [&](const std::string& part) {
+        return std::any_of(all.begin(), all.end(), [&](const Text& t) { return t.text.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(drew("TL10_4.ZBR: 1,234 drawings, 1960-01-01 to 1963-09-02"));
+    EXPECT_TRUE(drew("1,234")) << "the axis";
+    for (const Text& t : all) {
+        EXPECT_EQ(t.text.find("1234"), std::string::npos) << t.text;
+    }
+}
+
 }  // namespace

@@ -404,7 +404,7 @@ TEST(DrawsImport, AnImportIsRefusedOnlyPastWhatADatabaseHolds) {
     dir.Write("more.csv", full.csv);
     DrawsOutcome over = RunDraws(dir, "import TL10_4.ZBR " + Quoted(dir.PathOf("more.csv")));
     EXPECT_EQ(over.code, 1);
-    EXPECT_NE(over.err.find("would hold 10001 drawings, more than the 10000 a database holds; nothing was written"),
+    EXPECT_NE(over.err.find("would hold 10,001 drawings, more than the 10,000 a database holds; nothing was written"),
               std::string::npos)
         << over.err;
     EXPECT_EQ(dir.Read("TL10_4.ZBR"), full.database);

@@ -534,4 +534,50 @@ TEST(ReportCommands, AnEmptyDatabaseReportsNoDrawings) {
     EXPECT_NE(stats.out.find("\nmain,10,0,,0,0\n"), std::string::npos) << stats.out;
 }
 
+// Counts of drawings and rows carry thousands commas as the odds do, in the
+// sentences and the count columns of every report, the columns as wide as
+// before; the CSV keeps plain digits for the programs that read it.
+TEST(ReportCommands, CountsOfAThousandOrMoreCarryThousandsCommas) {
+    TempDir dir;
+    dir.Write("TL10_4.ZBR", DosLines({"Test Lotto", "4", "10", "TL", "210", "MMDDYY________"}));
+    // 1,234 drawings of 1 2 3 4, one a day from 1 January 1960.
+    std::string csv = "date,balls\n";
+    for (int k = 0; k < 1234; ++k) {
+        char row[40];
+        std::snprintf(row, sizeof row, "%04d-%02d-%02d,1|2|3|4\n", 1960 + k / 336, 1 + k / 28 % 12, 1 + k % 28);
+        csv += row;
+    }
+    dir.Write("many.csv", csv);
+    DrawsOutcome imported = RunDraws(dir, "import TL10_4.ZBR " + dir.PathOf("many.csv"));
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out, "imported 1,234, already there 0, refused 0\n");
+
+    DrawsOutcome stats = RunDraws(dir, "stats TL10_4.ZBR");
+    ASSERT_EQ(stats.code, 0) << stats.err;
+    EXPECT_EQ(stats.out.rfind("1,234 drawings of Test Lotto (TL10_4.ZBR)", 0), 0u) << stats.out;
+    EXPECT_NE(stats.out.find("\n     1  1,234  100.0%  1963-09-02      0      50  hot\n"), std::string::npos)
+        << stats.out;
+    EXPECT_NE(stats.out.find("\n     5      0    0.0%  never       1,234       0  cold\n"), std::string::npos)
+        << stats.out;
+    DrawsOutcome check = RunDraws(dir, "check TL10_4.ZBR 1 2 3 4");
+    ASSERT_EQ(check.code, 0) << check.err;
+    EXPECT_NE(check.out.find(" against 1,234 drawings of Test Lotto"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("\nmatched  drawings  last drawn\n4           1,234  1963-09-02\n"), std::string::npos)
+        << check.out;
+    DrawsOutcome backtest = RunDraws(dir, "backtest TL10_4.ZBR");
+    ASSERT_EQ(backtest.code, 0) << backtest.err;
+    EXPECT_NE(backtest.out.find("For each of the 1,184 drawings after the first 50,"), std::string::npos)
+        << backtest.out;
+    DrawsOutcome tooFew = RunDraws(dir, "backtest TL10_4.ZBR --from 1234");
+    EXPECT_NE(tooFew.err.find("holds 1,234 drawings; the test needs more than the first 1,234"), std::string::npos)
+        << tooFew.err;
+
+    DrawsOutcome statsCsv = RunDraws(dir, "stats TL10_4.ZBR --csv");
+    ASSERT_EQ(statsCsv.code, 0) << statsCsv.err;
+    EXPECT_NE(statsCsv.out.find("\nmain,1,1234,1963-09-02,0,50\n"), std::string::npos) << statsCsv.out;
+    DrawsOutcome checkCsv = RunDraws(dir, "check TL10_4.ZBR 1 2 3 4 --csv");
+    ASSERT_EQ(checkCsv.code, 0) << checkCsv.err;
+    EXPECT_NE(checkCsv.out.find("\n4,0,0,1234,1963-09-02\n"), std::string::npos) << checkCsv.out;
+}
+
 }  // namespace

@@ -123,7 +123,7 @@ TEST(DrawsInput, ALargeFileOrPipeIsReadAsAStreamInLessThanFourTimesItsSize) {
 
     Outcome fromFile = RunDraws(dir, {"import", "UK49_6.ZBR", dir.PathOf("large.csv")});
     ASSERT_EQ(fromFile.code, 0) << fromFile.err;
-    EXPECT_NE(fromFile.out.find("imported 1000, already there "), std::string::npos) << fromFile.out;
+    EXPECT_NE(fromFile.out.find("imported 1,000, already there "), std::string::npos) << fromFile.out;
     EXPECT_LT(fromFile.peakKilobytes, limitKilobytes) << "a file of " << csv.size() / 1024 << " KB";
 
     dir.Write("UK49_6.ZBR", DosLines(kEmptyLotto));

@@ -611,10 +611,10 @@ TEST_F(EditorScreenTest, AFullTableRefusesANewDrawingWithANotice) {
     ScriptRun run = Edit(lines, "End \"1\" Enter shot:notice.png Space shot:after.png");
     EXPECT_EQ(folder.Read(kName), before);
     EXPECT_FALSE(TextsNamed(run, "There is no room for another drawing:").empty());
-    EXPECT_FALSE(TextsNamed(run, "the file holds 10000, the most it can.").empty());
+    EXPECT_FALSE(TextsNamed(run, "the file holds 10,000, the most it can.").empty());
     EXPECT_EQ(BoxedCells(run.shots["after.png"]), (std::vector<std::pair<int, int>>{{8, 1}}));
     EXPECT_EQ(ShownRows(run, 0)[7], kTemplate);
-    EXPECT_EQ(CountShown(run), "10000");
+    EXPECT_EQ(CountShown(run), "10,000");
 }
 
 // The classic table ended at 1749 drawings; such a file now takes more, and
@@ -626,7 +626,7 @@ TEST_F(EditorScreenTest, TheClassicFullTableTakesAnotherDrawing) {
     EXPECT_TRUE(TextsNamed(run, "There is no room for another drawing:").empty());
     lines.insert(lines.end() - 1, "01DDYY____________");
     EXPECT_EQ(folder.Read(kName), Database(lines));
-    EXPECT_EQ(CountShown(run), "1750");
+    EXPECT_EQ(CountShown(run), "1,750");
 }
 
 TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
@@ -637,7 +637,7 @@ TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {
         std::string firstLine;
     } cases[] = {
         {"", "US49$_5.ZBR is missing."},
-        {Database(tooMany), "US49$_5.ZBR holds more than 10001 lines."},
+        {Database(tooMany), "US49$_5.ZBR holds more than 10,001 lines."},
         {DosLines({"Big Lotto", "7", "49", "US", "1", "MMDDYY______________"}),
          "US49$_5.ZBR draws 7 balls a game."},
         {DosLines({"Tiny Lotto", "5", "4", "US", "1", "MMDDYY__________"}),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "database/conversions.h"
 #include "database/odds.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"

@@ -502,7 +502,7 @@ TEST(AnalysisResults, TheFullestDatabaseIsShownAndALargerOneRefusedByBoth) {
         EXPECT_EQ(over.exitCode, 0);
         EXPECT_FALSE(over.scriptEndedWaiting);
         EXPECT_TRUE(FinishedBalls(over, 0).empty());
-        EXPECT_TRUE(DrewTextContaining(over, "more than 10000 draws"));
+        EXPECT_TRUE(DrewTextContaining(over, "more than 10,000 draws"));
         EXPECT_TRUE(Drew(over, "(Press Any Key To Continue)"));
         EXPECT_TRUE(RestsAt(over, c.title, 320, 45));
     }

@@ -44,10 +44,10 @@ std::vector<Ball> FinishedBalls(const ScriptRun& run) {
     return balls;
 }
 
-std::vector<int> RowXs(int ballsShown) {
-    const BallRow* row = BallRowFor(ballsShown);
+std::vector<int> RowXs(const LotteryShape& shape) {
+    const BallRow* row = BallRowFor(shape);
     if (row == nullptr) return {};
-    return std::vector<int>(row->x.begin(), row->x.begin() + ballsShown);
+    return std::vector<int>(row->x.begin(), row->x.begin() + row->ballsShown);
 }
 
 bool AllDifferent(std::vector<int> numbers) {
@@ -72,7 +72,7 @@ TEST(TodaysGames, TwoHundredQuickPicksStayInsideEachDrum) {
         const int shown = PickedBallCount(shape);
         const std::vector<Ball> balls = FinishedBalls(run);
         ASSERT_EQ(balls.size(), static_cast<std::size_t>(kDraws * shown)) << "no bonus ball is picked";
-        const std::vector<int> xs = RowXs(shown);
+        const std::vector<int> xs = RowXs(shape);
         std::set<int> extrasSeen;
         for (int draw = 0; draw < kDraws; ++draw) {
             std::vector<int> mains, extras;
@@ -206,6 +206,73 @@ TEST(TodaysGames, TheAnalysesCountTheMainDrumAsBeforeAndTheExtraDrumOnItsOwn) {
         EXPECT_EQ(frequentExtras, expectedExtras);
         EXPECT_EQ(topMains, expectedTopMains);
         EXPECT_EQ(topExtras, expectedExtras);
+    }
+}
+
+// Every shape a database can hold: 4 to 7 main balls with each kind of
+// extra balls.
+std::vector<LotteryShape> EveryPlayableShape() {
+    std::vector<LotteryShape> shapes;
+    for (int mains = 4; mains <= 7; ++mains) {
+        for (const LotteryShape& shape : {ClassicShape(mains, 40, false), ClassicShape(mains, 40, true),
+                                          OwnDrumShape(mains, 40, 1, 12), OwnDrumShape(mains, 40, 2, 12),
+                                          BonusShape(mains, 40)}) {
+            if (ShapeProblem(shape).empty()) shapes.push_back(shape);
+        }
+    }
+    return shapes;
+}
+
+// Main balls alone or with the classic powerball keep the classic places.
+bool IsClassicRowShape(const LotteryShape& shape) {
+    return shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball;
+}
+
+TEST(TodaysGames, EveryBallOfAnOwnDrumOrBonusRowStaysInsideThePanel) {
+    // The classic places, which the classic screens keep to the pixel.
+    const std::map<int, std::vector<int>> classicRows = {
+        {4, {94, 240, 386, 532}},
+        {5, {71, 192, 313, 434, 555}},
+        {6, {53, 157, 261, 365, 469, 573}},
+        {7, {41, 132, 223, 314, 405, 496, 587}}};
+    const std::vector<LotteryShape> shapes = EveryPlayableShape();
+    ASSERT_EQ(shapes.size(), 16u) << "4 to 6 balls with each kind that fits, 7 balls alone or with a bonus ball";
+    for (const LotteryShape& shape : shapes) {
+        SCOPED_TRACE(DescribeShape(shape));
+        const std::vector<int> xs = RowXs(shape);
+        ASSERT_EQ(xs.size(), static_cast<std::size_t>(PickedBallCount(shape)));
+        if (IsClassicRowShape(shape)) {
+            EXPECT_EQ(xs, classicRows.at(PickedBallCount(shape)));
+            continue;
+        }
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            EXPECT_GE(xs[k] - 40, 15) << "ball " << k + 1;
+            EXPECT_LE(xs[k] + 50, 620) << "ball " << k + 1;
+        }
+    }
+}
+
+// The quick pick of every game of today on the screen: beside the panel, in
+// the band of the balls, every pixel is the frame's as it is above the band.
+TEST(TodaysGames, QuickPickBallsLeaveTheFrameBesideThePanelAlone) {
+    constexpr int kBandTop = 195, kBandBottom = 265, kFrameRow = 185;
+    for (const TodaysGame& game : TodaysGames()) {
+        SCOPED_TRACE(game.name);
+        TempDir dir;
+        MakeGameCurrent(dir, game, kFileName);
+        ScriptRun run = RunProgram(dir.path(), "Space Enter shot0:p0.png shot1:p1.png Esc Esc Space");
+        ASSERT_EQ(run.exitCode, 0) << run.error;
+        ASSERT_EQ(run.shots.size(), 2u);
+        for (const auto& [name, page] : run.shots) {
+            int outside = 0;
+            for (int y = kBandTop; y <= kBandBottom; ++y) {
+                for (int x = 0; x < 640; ++x) {
+                    if (x >= 15 && x <= 620) continue;
+                    if (PixelAt(page, x, y) != PixelAt(page, x, kFrameRow)) ++outside;
+                }
+            }
+            EXPECT_EQ(outside, 0) << name << ": ball pixels beside the panel";
+        }
     }
 }
 

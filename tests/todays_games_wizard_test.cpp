@@ -5,6 +5,7 @@
 // module writes for the shape.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -139,8 +140,8 @@ TEST(TodaysGamesWizard, TheNewQuestionsTakeOnlyWhatTheShapeAllows) {
     const RefusalCase cases[] = {
         {"an own drum of 1 or 2 balls: 0 and 3 are refused",
          {"Drum", "5", "Y", "+", "N", "0", "3", "2", "50", "12", "EU"}, OwnDrumShape(5, 50, 2, 12)},
-        {"beside 6 main balls an own drum draws 1 ball",
-         {"Drum", "6", "Y", "+", "N", "2", "1", "49", "10", "US"}, OwnDrumShape(6, 49, 1, 10)},
+        {"beside 6 main balls an own drum draws 1 ball, so the highest number is asked next",
+         {"Drum", "6", "Y", "+", "N", "1", "49", "10", "US"}, OwnDrumShape(6, 49, 1, 10)},
         {"the highest number up to 99 for a newer shape; below twice the balls refused",
          {"Drum", "5", "Y", "+", "N", "1", "9", "99", "1", "2", "US"}, OwnDrumShape(5, 99, 1, 2)},
         {"two balls of an own drum need at least 4 numbers",
@@ -161,6 +162,70 @@ TEST(TodaysGamesWizard, TheNewQuestionsTakeOnlyWhatTheShapeAllows) {
         const std::string fileName = DatabaseFileName(c.answers.back(), c.shape, spelled);
         EXPECT_TRUE(dir.Exists(fileName)) << fileName;
     }
+}
+
+// A path through the questions, the answers after the balls, and what it makes.
+struct WizardPath {
+    std::string balls;
+    std::vector<std::string> answers;  // from the powerball question to the state
+    LotteryShape shape;
+};
+
+// Every way through the questions, classic and newer, with each count the
+// questions can take: 4 to 6 balls with or without the classic powerball; an
+// own drum of as many balls as each count of main balls leaves room for; 4 to
+// 7 balls before a bonus ball.
+std::vector<WizardPath> EveryWizardPath() {
+    std::vector<WizardPath> paths;
+    for (int balls = 4; balls <= 6; ++balls) {
+        const std::string typed = std::to_string(balls);
+        paths.push_back({typed, {"N", "40", "TX"}, ClassicShape(balls, 40, false)});
+        paths.push_back({typed, {"Y", "40", "TX"}, ClassicShape(balls, 40, true)});
+        for (int drum = 1; drum <= 2 && balls + drum <= 7; ++drum) {
+            std::vector<std::string> answers = {"Y", "+", "N"};
+            // Beside 6 main balls the own drum's one ball is not asked for.
+            if (balls < 6) answers.push_back(std::to_string(drum));
+            for (const char* rest : {"40", "12", "US"}) answers.push_back(rest);
+            paths.push_back({typed, answers, OwnDrumShape(balls, 40, drum, 12)});
+        }
+    }
+    for (int before = 4; before <= 7; ++before) {
+        paths.push_back({"5", {"Y", "+", "Y", std::to_string(before), "40", "UK"}, BonusShape(before, 40)});
+    }
+    return paths;
+}
+
+TEST(TodaysGamesWizard, NoQuestionOffersARangeOfOneAnswer) {
+    const std::regex oneAnswerRange(R"(\((\d+)-\1\))");
+    for (const WizardPath& path : EveryWizardPath()) {
+        SCOPED_TRACE(DescribeShape(path.shape));
+        TempDir dir;
+        SetUpDefault(dir);
+        ScriptRun run = RunProgram(dir.path(), kOpenWizard + TypedAll({"Game", path.balls}) +
+                                                   TypedAll(path.answers) + TypedAll({"Y", "N"}) + kLeave);
+        ASSERT_EQ(run.exitCode, 0) << run.error;
+        ASSERT_FALSE(run.scriptEndedWaiting);
+        for (const TextRecord& text : run.texts) {
+            EXPECT_FALSE(std::regex_search(text.text, oneAnswerRange)) << text.text;
+        }
+        const NumberSpelling spelled{std::to_string(path.shape.mainBalls),
+                                     std::to_string(path.shape.highestNumber)};
+        EXPECT_TRUE(dir.Exists(DatabaseFileName(path.answers.back(), path.shape, spelled)));
+    }
+}
+
+TEST(TodaysGamesWizard, SixMainBallsTakeTheOwnDrumsOneBallWithoutAsking) {
+    TempDir dir;
+    SetUpDefault(dir);
+    ScriptRun run = RunProgram(dir.path(), kOpenWizard + TypedAll({"Drum", "6", "Y", "+", "N", "49", "10", "US"}) +
+                                               TypedAll({"Y", "N"}) + kLeave);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_FALSE(run.scriptEndedWaiting);
+    EXPECT_TRUE(TextsNamed(run, "How many balls are drawn from").empty());
+    // The highest number is asked next, under the bonus question on its screen.
+    EXPECT_FALSE(TextsNamed(run, "in Drum? (12-99)").empty());
+    const LotteryShape shape = OwnDrumShape(6, 49, 1, 10);
+    EXPECT_TRUE(dir.Exists(DatabaseFileName("US", shape, NumberSpelling{"6", "49"})));
 }
 
 TEST(TodaysGamesWizard, EscAtANewQuestionWritesNothing) {

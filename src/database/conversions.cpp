@@ -1,5 +1,6 @@
 #include "database/conversions.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -45,4 +46,27 @@ std::int32_t TextToInt(const std::string& text) {
     std::int64_t value = negative ? -magnitude : magnitude;
     if (value < kLowest || value > kHighest) return 0;
     return static_cast<std::int32_t>(value);
+}
+
+std::string WithThousandsCommas(const std::string& digits) {
+    std::string grouped;
+    const std::size_t length = digits.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string CountText(std::int32_t count) {
+    // The sign stays out of the grouping, so "-1000" would read "-1,000".
+    const std::string digits = IntToText(count);
+    if (count < 0) return "-" + WithThousandsCommas(digits.substr(1));
+    return WithThousandsCommas(digits);
+}
+
+std::string CountText(std::int32_t count, std::size_t width) {
+    std::string text = CountText(count);
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
 }

@@ -23,7 +23,8 @@ namespace {
 
 // One question of the wizard: whether it is asked for the answers so far,
 // whether it opens a fresh screen, the lines that ask it, the field its
-// answer is typed in, which answers it takes and where an answer goes. In
+// answer is typed in, which answers it takes and where an answer goes, and,
+// where the answers so far can leave it a single answer, that answer. In
 // the texts "{name}" stands for the lottery name, "{file}" for the
 // database's file name, "{lowest}" for the lowest allowed highest number,
 // "{extraLowest}" for that of an own drum and "{mostExtras}" for the most
@@ -35,6 +36,10 @@ struct WizardQuestion {
     EntryField field;
     bool (*accepted)(const std::string& typed, const LotteryAnswers& answers);
     void (*store)(const std::string& typed, LotteryAnswers& answers);
+    // Empty while more than one answer is possible. A question with one
+    // answer is not put to the user: the answer is stored as if typed, and
+    // nothing is drawn for it.
+    std::string (*onlyAnswer)(const LotteryAnswers& answers) = nullptr;
 };
 
 bool Always(const LotteryAnswers&) { return true; }
@@ -57,6 +62,13 @@ bool NewerKind(const LotteryAnswers& answers) {
 }
 bool IsBonus(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::Bonus; }
 bool IsOwnDrum(const LotteryAnswers& answers) { return answers.extraKind == ExtraKind::OwnDrum; }
+
+// Beside 6 main balls an own drum can only draw 1 ball, as a pick holds at
+// most 7.
+std::string OnlyOwnDrumCount(const LotteryAnswers& answers) {
+    const int most = MostOwnDrumBalls(answers.ballsText);
+    return most == 1 ? IntToText(most) : std::string();
+}
 
 // Asked with or without a powerball; only the answers it takes differ.
 const std::vector<SlidingLine> kClassicHighestPrompt = {
@@ -124,7 +136,8 @@ const std::vector<WizardQuestion>& Questions() {
          [](const std::string& typed, const LotteryAnswers& answers) {
              return ExtraCountAccepted(typed, MostOwnDrumBalls(answers.ballsText));
          },
-         [](const std::string& typed, LotteryAnswers& answers) { answers.extraCountText = typed; }},
+         [](const std::string& typed, LotteryAnswers& answers) { answers.extraCountText = typed; },
+         OnlyOwnDrumCount},
         {NewerKind, false,
          {{185, SlideFrom::Right, kQuestionFont, "What is the highest drawable number"},
           {205, SlideFrom::Left, kQuestionFont, "in {name}? ({lowest}-99)"}},
@@ -203,6 +216,12 @@ PromptValues ValuesOf(const LotteryAnswers& answers) {
 bool AskQuestions(LotteryAnswers& answers) {
     for (const WizardQuestion& question : Questions()) {
         if (!question.asked(answers)) continue;
+        if (question.onlyAnswer != nullptr) {
+            if (const std::string only = question.onlyAnswer(answers); !only.empty()) {
+                question.store(only, answers);
+                continue;
+            }
+        }
         if (question.opensScreen) OpenWizardScreen();
         SlideInPrompt(question.prompt, ValuesOf(answers));
         std::string typed;

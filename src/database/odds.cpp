@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/conversions.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -95,16 +96,6 @@ std::string OddsDigits(const LotteryShape& shape) {
     }
     while (count.size() > 1 && count.back() == 0) count.pop_back();
     return DecimalDigits(count);
-}
-
-std::string WithThousandsCommas(const std::string& digits) {
-    std::string grouped;
-    const std::size_t length = digits.size();
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 // The digits make a round trip through TEMP.ZBR, the program's documented

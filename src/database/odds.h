@@ -23,6 +23,3 @@ void RemoveLeftoverScratchFile();
 // The same count as plain decimal digits, without the scratch file.
 std::string OddsDigits(const LotteryShape& shape);
 
-// Digits grouped by thousands from the right: "3003831600" gives
-// "3,003,831,600".
-std::string WithThousandsCommas(const std::string& digits);

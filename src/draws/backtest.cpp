@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "database/conversions.h"
 #include "picks/analyses.h"
 #include "picks/random_draw.h"
 #include "platform/keyboard.h"
@@ -136,12 +137,12 @@ namespace {
 
 // What was done, in one sentence a player can read.
 std::string WhatWasDone(const BacktestResult& result, int tests) {
-    const std::string drawings = tests == 1 ? "the one drawing" : "each of the " + std::to_string(tests) + " drawings";
+    const std::string drawings = tests == 1 ? "the one drawing" : "each of the " + CountText(tests) + " drawings";
     if (tests == 0) {
-        return "There was no drawing after the first " + std::to_string(result.skipped) +
+        return "There was no drawing after the first " + CountText(result.skipped) +
                " to pick for, so nothing was tried.\n";
     }
-    const std::string after = result.skipped == 0 ? "" : " after the first " + std::to_string(result.skipped);
+    const std::string after = result.skipped == 0 ? "" : " after the first " + CountText(result.skipped);
     return "For " + drawings + after + ", each method picked from the drawings before it.\n";
 }
 

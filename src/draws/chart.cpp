@@ -79,7 +79,7 @@ void DrawAxis(const Plot& plot) {
                   IntToText(number));
     }
     SetTextJustify(RightText, CenterText);
-    OutTextXY(plot.left - 7, plot.rows.top, IntToText(plot.highest));
+    OutTextXY(plot.left - 7, plot.rows.top, CountText(plot.highest));
     OutTextXY(plot.left - 7, plot.rows.baseline, "0");
 }
 
@@ -146,13 +146,13 @@ std::string Title(ChartKind kind, int recent) {
     switch (kind) {
         case ChartKind::Frequency: return "how often each number was drawn";
         case ChartKind::Overdue: return "drawings since each was drawn";
-        case ChartKind::Recent: return "drawn in the last " + IntToText(recent);
+        case ChartKind::Recent: return "drawn in the last " + CountText(recent);
     }
     return "";
 }
 
 std::string Caption(const std::string& database, const std::vector<Drawing>& history) {
-    std::string caption = database + ": " + IntToText(static_cast<int>(history.size())) +
+    std::string caption = database + ": " + CountText(static_cast<int>(history.size())) +
                           (history.size() == 1 ? " drawing" : " drawings");
     if (!history.empty()) caption += ", " + IsoDate(history.front()) + " to " + IsoDate(history.back());
     return caption;

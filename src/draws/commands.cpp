@@ -128,8 +128,8 @@ int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t s
         return kExitRefused;
     }
     if (static_cast<int>(drawings.size()) <= skipFirst) {
-        Refuse(database + " holds " + IntToText(static_cast<int>(drawings.size())) +
-               " drawings; the test needs more than the first " + IntToText(skipFirst) + " (see --from)");
+        Refuse(database + " holds " + CountText(static_cast<int>(drawings.size())) +
+               " drawings; the test needs more than the first " + CountText(skipFirst) + " (see --from)");
         return kExitRefused;
     }
     BacktestResult result = RunBacktest(header, drawings, skipFirst, seed);

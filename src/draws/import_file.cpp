@@ -28,9 +28,9 @@ std::string LoadProblem(LoadOutcome outcome) {
 }
 
 std::string SummaryLine(const ImportSummary& summary, bool dryRun) {
-    std::string line = "imported " + IntToText(summary.imported) + ", already there " +
-                       IntToText(summary.alreadyThere) + ", refused " + IntToText(summary.refused);
-    if (summary.beforeSince > 0) line += ", before --since " + IntToText(summary.beforeSince);
+    std::string line = "imported " + CountText(summary.imported) + ", already there " +
+                       CountText(summary.alreadyThere) + ", refused " + CountText(summary.refused);
+    if (summary.beforeSince > 0) line += ", before --since " + CountText(summary.beforeSince);
     if (dryRun) line += " (dry run: nothing written)";
     return line;
 }
@@ -80,15 +80,15 @@ ImportReport ImportCsvFile(const ImportRequest& request) {
     const ImportSummary& summary = report.summary;
     for (const std::string& refusal : summary.refusals) report.refusals.push_back(csvName + ":" + refusal);
     if (summary.unlisted > 0) {
-        report.refusals.push_back(csvName + ": and " + IntToText(summary.unlisted) + " more refused rows, not listed");
+        report.refusals.push_back(csvName + ": and " + CountText(summary.unlisted) + " more refused rows, not listed");
     }
     report.summaryLine = SummaryLine(summary, request.dryRun);
     // A file beyond what a database holds would open on no screen, so it is
     // never written.
     if (summary.total > kMostDrawings) {
         report.result = ImportResult::Refused;
-        report.problem = database + " would hold " + IntToText(summary.total) + " drawings, more than the " +
-                         IntToText(kMostDrawings) + " a database holds; nothing was written";
+        report.problem = database + " would hold " + CountText(summary.total) + " drawings, more than the " +
+                         CountText(kMostDrawings) + " a database holds; nothing was written";
         return report;
     }
     if (!request.dryRun && summary.imported > 0 && !SortAndSaveRecords(data)) {

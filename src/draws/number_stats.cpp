@@ -51,7 +51,7 @@ std::string Format(const char* format, int value) {
 }
 
 std::string CountOf(int count, const std::string& what) {
-    return IntToText(count) + " " + what + (count == 1 ? "" : "s");
+    return CountText(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 std::string DrumTitle(const Drum& drum) {
@@ -187,8 +187,8 @@ std::string StatsReport(const std::string& database, const DatabaseHeader& heade
             double share = stats.drawings > 0 ? 100.0 * stat.drawn / stats.drawings : 0.0;
             std::string last = stat.last < 0 ? "never" : LastDate(history, stat.last);
             last.resize(10, ' ');
-            report += Format("%6d", stat.number) + Format("  %5d", stat.drawn) + Format("  %5.1f%%", share) +
-                      "  " + last + Format("  %5d", stat.since) + Format("  %6d", stat.recent) +
+            report += Format("%6d", stat.number) + "  " + CountText(stat.drawn, 5) + Format("  %5.1f%%", share) +
+                      "  " + last + "  " + CountText(stat.since, 5) + "  " + CountText(stat.recent, 6) +
                       HeatWord(stat.heat) + "\n";
         }
     }

@@ -19,7 +19,7 @@ int MatchesIn(const std::vector<int>& picked, const std::vector<int>& drawn) {
 }
 
 std::string CountOf(int count, const std::string& what) {
-    return IntToText(count) + " " + what + (count == 1 ? "" : "s");
+    return CountText(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 // The first problem among one drum's picks: their count, their range, a
@@ -220,7 +220,7 @@ std::string TicketReport(const std::string& database, const DatabaseHeader& head
     report += Padded("matched", width) + "  drawings  last drawn\n";
     for (std::size_t k = 0; k < check.classes.size(); ++k) {
         const ClassTally& tally = check.classes[k];
-        std::string row = Padded(labels[k], width) + Format("  %8d", tally.drawings);
+        std::string row = Padded(labels[k], width) + "  " + CountText(tally.drawings, 8);
         if (tally.last >= 0) row += "  " + LastDate(history, tally.last);
         report += row + "\n";
     }

@@ -57,7 +57,7 @@ void DrawNumber(int x, int y, int value, int colour) {
     UseTriplexFont(3);
     SetTextJustify(CenterText, CenterText);
     SetColor(colour);
-    OutTextXY(x, y, IntToText(value));
+    OutTextXY(x, y, CountText(value));
 }
 
 // The count of drawings, the lines above the template line, on both pages.
@@ -200,7 +200,7 @@ void ReportUnsavedValue(const std::string& fileName) {
 
 void ReportFullTable() {
     ShowEditorNotice({"There is no room for another drawing:",
-                      "the file holds " + IntToText(kEditorSlots - 1) + ", the most it can.",
+                      "the file holds " + CountText(kEditorSlots - 1) + ", the most it can.",
                       "Delete some, then leave and come back."});
 }
 
@@ -259,7 +259,7 @@ void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
                      "No drawing of it could ever be typed in."};
             break;
         case LoadOutcome::TooManyLines:
-            lines = {name + " holds more than " + IntToText(kEditorSlots) + " lines.",
+            lines = {name + " holds more than " + CountText(kEditorSlots) + " lines.",
                      "It is left as it is: the editor would cut it short."};
             break;
         case LoadOutcome::Loaded: return;

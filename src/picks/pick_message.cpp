@@ -17,6 +17,6 @@ void ShowCannotOpen(const std::string& title, const std::string& fileName) {
 
 void ShowTooManyLines(const std::string& title) {
     ShowMessageScreen(title, {"The database holds more than " +
-                                IntToText(kMostDrawings) + " draws,",
+                                CountText(kMostDrawings) + " draws,",
                             "more than this program can work with."});
 }

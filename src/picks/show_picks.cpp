@@ -14,7 +14,7 @@ void ShowPicks(const LotteryShape& shape, const std::string& lotteryName,
     std::vector<std::string> extras;
     const int picked = PlayerPicksExtras(shape) ? ExtraBallCount(shape) : 0;
     for (int k = 1; k <= picked && k <= kPickLabelCount; ++k) extras.push_back(labels.powerballLabels[k]);
-    DrawBallRow(mains, extras);
+    DrawBallRow(shape, mains, extras);
     PressAnyKeyPrompt();
     WaitKeyBlinking();
 }
