@@ -614,7 +614,7 @@ TEST_F(EditorScreenTest, AFullTableRefusesANewDrawingWithANotice) {
     EXPECT_FALSE(TextsNamed(run, "the file holds 10,000, the most it can.").empty());
     EXPECT_EQ(BoxedCells(run.shots["after.png"]), (std::vector<std::pair<int, int>>{{8, 1}}));
     EXPECT_EQ(ShownRows(run, 0)[7], kTemplate);
-    EXPECT_EQ(CountShown(run), "10,000");
+    EXPECT_EQ(CountShown(run), "10000");
 }
 
 // The classic table ended at 1749 drawings; such a file now takes more, and
@@ -626,7 +626,7 @@ TEST_F(EditorScreenTest, TheClassicFullTableTakesAnotherDrawing) {
     EXPECT_TRUE(TextsNamed(run, "There is no room for another drawing:").empty());
     lines.insert(lines.end() - 1, "01DDYY____________");
     EXPECT_EQ(folder.Read(kName), Database(lines));
-    EXPECT_EQ(CountShown(run), "1,750");
+    EXPECT_EQ(CountShown(run), "1750");
 }
 
 TEST_F(EditorScreenTest, AFileTheEditorCannotUseIsNamedAndLeftAlone) {

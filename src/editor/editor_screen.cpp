@@ -57,7 +57,7 @@ void DrawNumber(int x, int y, int value, int colour) {
     UseTriplexFont(3);
     SetTextJustify(CenterText, CenterText);
     SetColor(colour);
-    OutTextXY(x, y, CountText(value));
+    OutTextXY(x, y, IntToText(value));
 }
 
 // The count of drawings, the lines above the template line, on both pages.
