@@ -7,7 +7,7 @@
 
 // Rewrites ZBRDATA.ZBR by safe replace with fileName as its one line, then
 // reloads the current names (EnsureDataFiles, LoadCurrentLottery). Refused,
-// with nothing changed, when it cannot be written. The caller makes sure the
+// with nothing changed, when it cannot be written, a full disk included. The caller makes sure the
 // database exists: loading its lottery name is a run-time error otherwise.
 FileOutcome MakeDatabaseCurrent(const std::string& fileName);
 
