@@ -160,6 +160,27 @@ void EnsureDataFiles() {
     CreateSettingsFile();
 }
 
+bool CurrentDatabaseIsMissing() {
+    TextFile file;
+    return OpenForReading(file, current.currentFileName).code == kErrorFileNotFound;
+}
+
+bool ReplaceMissingCurrentDatabase() {
+    std::vector<std::string> entries;
+    ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine);
+    for (const std::string& entry : entries) {
+        TextFile file;
+        if (!IsBareFileName(entry) || !OpenForReading(file, entry)) continue;
+        WriteSetUpFile(kSettingsFileName, DosLines({entry}));
+        current.currentFileName = entry;
+        return false;
+    }
+    CreateDefaultDatabase();
+    CreateCatalogue();
+    CreateSettingsFile();
+    return true;
+}
+
 void LoadCurrentLottery() {
     const std::string& name = current.currentFileName;
     TextFile file;
