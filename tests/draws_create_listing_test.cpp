@@ -4,11 +4,14 @@
 // database it adds.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "database/interrupted_work.h"
 #include "draws/game_commands.h"
 #include "draws_run.h"
@@ -118,6 +121,39 @@ TEST(DrawsCreateListing, AFirstStartAfterTheCompanionSortsInTheDefaultDatabase) 
     EXPECT_EQ(folder.Read("CONTROL.ZBR"), kBothSorted);
     EXPECT_EQ(folder.Read("ZBRDATA.ZBR"), "ST45$_5.ZBR\r\n");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"CONTROL.ZBR", "ST45$_5.ZBR", kUkLotto, "ZBRDATA.ZBR"}));
+}
+
+// A first start killed at any of its file operations after the companion's
+// create: the next start completes the set-up with the catalogue sorted.
+TEST(DrawsCreateListing, AFirstStartKilledAfterTheCompanionIsSortedByTheNext) {
+    TempDir counted;
+    ASSERT_EQ(RunDraws(counted, "create --game uk-lotto").code, 0);
+    SetFileFault({FileFaultKind::Fail, INT_MAX});
+    RunProgram(counted.path(), kToTheMenuAndOut);
+    const int operations = FileOperationsCounted();
+    SetFileFault({});
+    ASSERT_EQ(counted.Read("CONTROL.ZBR"), kBothSorted);
+    int leftUnsorted = 0;
+    for (int point = 1; point <= operations; ++point) {
+        const std::string what = "killed at operation " + std::to_string(point);
+        TempDir folder;
+        ASSERT_EQ(RunDraws(folder, "create --game uk-lotto").code, 0) << what;
+        ChildOutcome outcome = RunInChild([&] {
+            SetFileFault({FileFaultKind::Kill, point});
+            testing::internal::CaptureStdout();
+            RunProgram(folder.path(), kToTheMenuAndOut);
+            testing::internal::GetCapturedStdout();
+            return std::string();
+        });
+        EXPECT_EQ(outcome.signal, SIGKILL) << what;
+        if (folder.Read("CONTROL.ZBR") == DosLines({kUkLotto, "ST45$_5.ZBR"})) ++leftUnsorted;
+        ScriptRun next = RunProgram(folder.path(), kToTheMenuAndOut);
+        EXPECT_EQ(next.exitCode, 0) << what;
+        EXPECT_EQ(folder.Read("CONTROL.ZBR"), kBothSorted) << what;
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"CONTROL.ZBR", "ST45$_5.ZBR", kUkLotto, "ZBRDATA.ZBR"}))
+            << what;
+    }
+    EXPECT_GT(leftUnsorted, 0) << "no kill fell between the line and the sort";
 }
 
 }  // namespace
