@@ -93,6 +93,17 @@ std::string CheckDelete(const TempDir& folder, const ScriptRun& run) {
     return Shows(run, "CONTROL.ZBR cannot be written,") ? "" : " no word that nothing was deleted";
 }
 
+// The editor saves after every typed value and sorts and saves when it is
+// left: whichever save the disk refused, the file is one whole version of it.
+std::string CheckEdit(const TempDir& folder, const ScriptRun&) {
+    const std::string database = folder.Read("TX49_5.ZBR");
+    const std::string header = DosLines({"Cash Five", "5", "49", "TX", "1,906,884"});
+    const std::string templateLine = DosLines({"MMDDYY__________"});
+    const bool whole = database.compare(0, header.size(), header) == 0 && database.size() >= templateLine.size() &&
+                       database.compare(database.size() - templateLine.size(), templateLine.size(), templateLine) == 0;
+    return whole ? "" : " database: [" + database + "]";
+}
+
 const Screen kScreens[] = {
     // Creates TX54_6.ZBR and makes it current.
     {"create", "Space Down Down Down Enter \"Lotto Texas\" Enter \"6\" Enter \"N\" Enter \"54\" Enter "
@@ -102,6 +113,9 @@ const Screen kScreens[] = {
     {"change", "Space Down Down Enter Enter Space Esc Space", CheckChange},
     // Deletes the first entry, TX49_5.ZBR.
     {"delete", "Space Up Enter Enter \"Y\" Enter Space Esc Space", CheckDelete},
+    // Types a month, a day and a year into TX49_5.ZBR and leaves the editor.
+    {"edit", "Space Down Down Down Down Enter Enter \"1\" Enter \"5\" Enter \"99\" Enter Esc Esc Space Esc Space",
+     CheckEdit},
 };
 
 int OperationsOf(const Screen& screen) {
