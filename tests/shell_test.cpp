@@ -121,22 +121,22 @@ TEST(StartWithoutTheCurrentDatabase, SaysWhatIsMissingAndGoesOnWithAnotherDataba
          "ZBRDATA.ZBR names no current database,", "so TX54_6.ZBR is the current database now.",
          "TX54_6.ZBR", "Lotto Texas", DosLines({"TX54_6.ZBR"})},
         {"an empty line and nothing else", "\r\n", {},
-         "ZBRDATA.ZBR names no current database,", "so a new default database ST45$_5.ZBR is current.",
+         "ZBRDATA.ZBR names no current database,", "so the default database ST45$_5.ZBR is current.",
          "ST45$_5.ZBR", "Default Lottery", DosLines({"ST45$_5.ZBR"})},
         // Nothing listed opens: the default is made again and sorted in.
         {"no listed database opens", "GONE.ZBR\r\n",
          {{"CONTROL.ZBR", DosLines({"UK59B__6.ZBR", "GONE.ZBR"})}},
-         "The current database GONE.ZBR is missing,", "so a new default database ST45$_5.ZBR is current.",
+         "The current database GONE.ZBR is missing,", "so the default database ST45$_5.ZBR is current.",
          "ST45$_5.ZBR", "Default Lottery", DosLines({"GONE.ZBR", "ST45$_5.ZBR", "UK59B__6.ZBR"})},
         // A name from a file shows escaped; a listed name with a path is
         // never opened, and a default database that is there is kept.
         {"a name that clears the screen", "\x1b[2J.ZBR\r\n",
          {{"CONTROL.ZBR", DosLines({"../ST45$_5.ZBR"})}, {"ST45$_5.ZBR", myDefault}},
-         "The current database \\x1B[2J.ZBR is missing,", "so a new default database ST45$_5.ZBR is current.",
+         "The current database \\x1B[2J.ZBR is missing,", "so the default database ST45$_5.ZBR is current.",
          "ST45$_5.ZBR", "My Lottery", DosLines({"../ST45$_5.ZBR", "ST45$_5.ZBR"})},
         {"a name with a path", "../ST45$_5.ZBR\r\n", {{"ST45$_5.ZBR", myDefault}},
          "The current database ../ST45$_5.ZBR is not in this folder,",
-         "so a new default database ST45$_5.ZBR is current.", "ST45$_5.ZBR", "My Lottery",
+         "so the default database ST45$_5.ZBR is current.", "ST45$_5.ZBR", "My Lottery",
          DosLines({"ST45$_5.ZBR"})},
     };
     for (const Case& c : cases) {

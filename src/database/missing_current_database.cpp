@@ -13,7 +13,9 @@ constexpr const char* kStartTitle = "The Zanbora";
 
 std::string WhatIsMissing(const std::string& missingName) {
     if (missingName.empty()) return std::string(kSettingsFileName) + " names no current database,";
-    if (!IsBareFileName(missingName)) return "The current database " + ShownName(missingName) + " is not in this folder,";
+    if (!IsBareFileName(missingName)) {
+        return "The current database " + ShownName(missingName) + " is not in this folder,";
+    }
     return "The current database " + ShownName(missingName) + " is missing,";
 }
 
@@ -26,10 +28,10 @@ std::string WhatIsMissing(const std::string& missingName) {
 void EnsureCurrentDatabaseIsThere() {
     if (!CurrentDatabaseIsMissing()) return;
     const std::string missingName = Current().currentFileName;
-    const bool madeDefault = ReplaceMissingCurrentDatabase();
+    const bool tookDefault = ReplaceMissingCurrentDatabase();
     const std::string now = ShownName(Current().currentFileName);
     ShowMessageScreen(kStartTitle, {WhatIsMissing(missingName),
-                                    madeDefault ? "so a new default database " + now + " is current."
+                                    tookDefault ? "so the default database " + now + " is current."
                                                 : "so " + now + " is the current database now."});
     ClearBothPages();
 }
