@@ -369,9 +369,9 @@ TEST(DeleteDatabase, ACatalogueThatCannotBeCreatedKeepsEverything) {
     EXPECT_EQ(folder.Read("TX54_6.ZBR"), kTexas);
 }
 
-// A catalogue whose replacement fails while it is written ends the program
-// with the write error, and the file it named is still there: it is erased
-// only after the new catalogue is in place.
+// A catalogue whose replacement fails while it is written (as on a full
+// disk) is reported on the message screen, and the file it named is still
+// there: it is erased only after the new catalogue is in place.
 TEST(DeleteDatabase, ACatalogueWriteThatFailsKeepsTheFile) {
     TempDir folder;
     WriteThree(folder);
@@ -380,13 +380,14 @@ TEST(DeleteDatabase, ACatalogueWriteThatFailsKeepsTheFile) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{0, 0};  // every write fails, as on a full disk
         setrlimit(RLIMIT_FSIZE, &limit);
-        ScriptRun run = RunProgram(folder.path(), std::string(kDelete) + "Down Enter \"Y\" Enter" + kLeave);
-        _exit(run.exitCode);
+        ScriptRun run = RunProgram(folder.path(), std::string(kDelete) + "Down Enter \"Y\" Enter Space" + kLeave);
+        if (run.exitCode != 0 || run.scriptEndedWaiting) _exit(10 + run.exitCode % 100);
+        _exit(Shows(run, "CONTROL.ZBR cannot be written,") && Shows(run, "so nothing was deleted.") ? 0 : 2);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 101);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 + the exit code, or 2 without the message";
     EXPECT_EQ(folder.Read("CONTROL.ZBR"), DosLines({"ST45$_5.ZBR", "TX54_6.ZBR", "CA47$_5.ZBR"}));
     EXPECT_EQ(folder.Read("TX54_6.ZBR"), kTexas);
     EXPECT_EQ(folder.Names().size(), 5u) << "no temporary file is left";
@@ -422,11 +423,11 @@ TEST(DeleteDatabase, ACatalogueThatCannotBeReplacedKeepsAnErasableFile) {
     // may rename over it: the replacement fails when it is committed.
     chmod(folder.PathOf("CONTROL.ZBR").c_str(), 0666);
     const int code = ExitCodeAsUser([&] {
-        ScriptRun run = RunProgram(folder.path(), std::string(kDelete) + "Down Enter \"Y\" Enter" + kLeave);
-        return run.exitCode;
+        return RunShowing(folder.path(), std::string(kDelete) + "Down Enter \"Y\" Enter Space" + kLeave,
+                          "CONTROL.ZBR cannot be written,");
     });
     chmod(folder.path().c_str(), 0700);
-    EXPECT_EQ(code, 101);
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(folder.Read("CONTROL.ZBR"), DosLines({"ST45$_5.ZBR", "TX54_6.ZBR", "CA47$_5.ZBR"}));
     EXPECT_EQ(folder.Read("TX54_6.ZBR"), kTexas);
 }

@@ -141,10 +141,27 @@ TEST_F(DataFilesTest, AnExistingDefaultDatabaseIsNotOverwritten) {
     EXPECT_EQ(Current().currentLotteryName, "My Lottery");
 }
 
-TEST_F(DataFilesTest, AnExistingCatalogueKeepsItsEntriesAndGetsTheDefaultAppended) {
-    dir.Write("CONTROL.ZBR", "TX54_6.ZBR\r\nCA47$_5.ZBR\r\n");
-    EnsureDataFiles();
-    EXPECT_EQ(dir.Read("CONTROL.ZBR"), "TX54_6.ZBR\r\nCA47$_5.ZBR\r\nST45$_5.ZBR\r\n");
+// A catalogue there before the first start (from an earlier set-up, or the
+// companion's create) keeps its entries and gets the default sorted in by
+// state, as a create sorts in what it adds; no mark of the step is left.
+TEST_F(DataFilesTest, AnExistingCatalogueKeepsItsEntriesAndGetsTheDefaultSortedIn) {
+    struct Case {
+        std::string before, after;
+    } cases[] = {
+        {"UK59B__6.ZBR\r\n", "ST45$_5.ZBR\r\nUK59B__6.ZBR\r\n"},
+        {"TX54_6.ZBR\r\nCA47$_5.ZBR\r\n", "CA47$_5.ZBR\r\nST45$_5.ZBR\r\nTX54_6.ZBR\r\n"},
+        // Another state's line ends, and no end on the last line.
+        {"TX54_6.ZBR\nSC40_5.ZBR", "SC40_5.ZBR\r\nST45$_5.ZBR\r\nTX54_6.ZBR\r\n"},
+        // Already in order with the default at the end: appended, not rewritten.
+        {"CA47$_5.ZBR\nSA40_5.ZBR", "CA47$_5.ZBR\nSA40_5.ZBR\r\nST45$_5.ZBR\r\n"},
+    };
+    for (const Case& c : cases) {
+        EraseTextFile("ZBRDATA.ZBR");
+        dir.Write("CONTROL.ZBR", c.before);
+        EnsureDataFiles();
+        EXPECT_EQ(dir.Read("CONTROL.ZBR"), c.after) << c.before;
+        EXPECT_FALSE(dir.Exists(kCreateMarkFileName)) << c.before;
+    }
 }
 
 TEST_F(DataFilesTest, AnExistingCatalogueThatListsTheDefaultIsLeftAlone) {
@@ -158,26 +175,26 @@ TEST_F(DataFilesTest, AnExistingCatalogueThatListsTheDefaultIsLeftAlone) {
     }
 }
 
-// The default's line is added to every old byte: long lines stay whole, other
-// line ends stay as they were, and only an end mark with nothing after it
-// goes, so the reader sees the new line.
+// Where the default's line falls in order at the end, it is added to every
+// old byte: long lines stay whole, other line ends stay as they were, and
+// only an end mark with nothing after it goes, so the reader sees the new line.
 TEST_F(DataFilesTest, TheDefaultIsAddedToTheOldCatalogueByteForByte) {
-    const std::string longEntry = std::string(300, 'L') + ".ZBR";
+    const std::string longEntry = std::string(300, 'C') + ".ZBR";
     struct CatalogueCase {
         const char* what;
         std::string before;
         std::string after;
     } cases[] = {
-        {"CR LF lines", "TX54_6.ZBR\r\n", "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
-        {"no line end at the end", "TX54_6.ZBR", "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
-        {"a final Ctrl-Z", "TX54_6.ZBR\r\n\x1a", "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
-        {"a Ctrl-Z right after the last line", "TX54_6.ZBR\x1a\x1a",
-         "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
-        {"text after a Ctrl-Z", "TX54_6.ZBR\r\n\x1a" "CA47$_5.ZBR\r\n",
-         "TX54_6.ZBR\r\nST45$_5.ZBR\r\n\x1a" "CA47$_5.ZBR\r\n"},
-        {"LF and CR line ends", "TX54_6.ZBR\nCA47$_5.ZBR\r", "TX54_6.ZBR\nCA47$_5.ZBR\rST45$_5.ZBR\r\n"},
-        {"a line over 255 characters", longEntry + "\r\nTX54_6.ZBR\r\n",
-         longEntry + "\r\nTX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"CR LF lines", "FL53_6.ZBR\r\n", "FL53_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"no line end at the end", "FL53_6.ZBR", "FL53_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"a final Ctrl-Z", "FL53_6.ZBR\r\n\x1a", "FL53_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"a Ctrl-Z right after the last line", "FL53_6.ZBR\x1a\x1a",
+         "FL53_6.ZBR\r\nST45$_5.ZBR\r\n"},
+        {"text after a Ctrl-Z", "FL53_6.ZBR\r\n\x1a" "CA47$_5.ZBR\r\n",
+         "FL53_6.ZBR\r\nST45$_5.ZBR\r\n\x1a" "CA47$_5.ZBR\r\n"},
+        {"LF and CR line ends", "CA47$_5.ZBR\nFL53_6.ZBR\r", "CA47$_5.ZBR\nFL53_6.ZBR\rST45$_5.ZBR\r\n"},
+        {"a line over 255 characters", longEntry + "\r\nFL53_6.ZBR\r\n",
+         longEntry + "\r\nFL53_6.ZBR\r\nST45$_5.ZBR\r\n"},
         {"an empty catalogue", "", "ST45$_5.ZBR\r\n"},
         {"only a Ctrl-Z", "\x1a", "ST45$_5.ZBR\r\n"},
         {"the default only after a Ctrl-Z", "\x1aST45$_5.ZBR\r\n",
@@ -219,7 +236,7 @@ TEST_F(DataFilesTest, AnInterruptedFirstStartIsCompletedByTheNext) {
          "ST45$_5.ZBR\r\n"},
         {"an old catalogue without the default",
          {{"ST45$_5.ZBR", kDefaultDatabaseBytes}, {"CONTROL.ZBR", catalogueWithoutDefault}},
-         "TX54_6.ZBR\r\nST45$_5.ZBR\r\n"},
+         "ST45$_5.ZBR\r\nTX54_6.ZBR\r\n"},
         {"a replacement's temporary file",
          {{".ST45$_5.ZBR.999999999.3.tmp", "$\r\nDef"}}, "ST45$_5.ZBR\r\n"},
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/data_files.h"
+#include "database/interrupted_work.h"
 #include "database/new_database.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
@@ -187,18 +188,20 @@ TEST_F(DatabaseFileTest, ADatabaseListedAlreadyIsNotListedTwice) {
 // A failure at any one file operation of the step: the reason is handed back
 // with the outcome (or the write ends in a run-time error), and neither file
 // is ever half done. A database that cannot be written is never listed, and
-// one that is written but cannot be listed says so.
+// one that is written but cannot be listed, or not sorted in, says so and
+// keeps its mark for the next start to finish.
 TEST_F(DatabaseFileTest, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
     const DatabaseHeader header{ClassicShape(6, 54, false), "Lotto Texas", "TX", "25,827,165"};
     const std::vector<std::string> lines = {TemplateLine(header.shape)};
     const std::string oldCatalogue = DosLines({"CA47$_5.ZBR"});
     const std::string newCatalogue = DosLines({"CA47$_5.ZBR", "TX54_6.ZBR"});
     const std::string database = DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", lines[0]});
-    bool sawNotCreated = false, sawNotListed = false, sawCreated = false;
+    bool sawNotCreated = false, sawNotListed = false, sawNotSorted = false, sawCreated = false;
     for (int point = 1; !sawCreated; ++point) {
         ASSERT_LT(point, 200) << "the step never got through";
         dir.Write(kCatalogueFileName, oldCatalogue);
         EraseTextFile("TX54_6.ZBR");
+        EraseTextFile(kCreateMarkFileName);
         SetFileFault({FileFaultKind::Fail, point});
         CreateOutcome outcome;
         bool ended = false;
@@ -216,17 +219,26 @@ TEST_F(DatabaseFileTest, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
             EXPECT_TRUE(dir.Exists("TX54_6.ZBR")) << "at " << point;
         }
         if (ended) continue;
+        const bool marked = dir.Read(kCreateMarkFileName) == DosLines({"TX54_6.ZBR"});
         switch (outcome.result) {
             case CreateOutcome::Result::NotCreated:
                 sawNotCreated = true;
+                EXPECT_FALSE(dir.Exists(kCreateMarkFileName)) << "at " << point;
                 EXPECT_FALSE(dir.Exists("TX54_6.ZBR")) << "at " << point;
                 EXPECT_EQ(catalogue, oldCatalogue) << "at " << point;
                 EXPECT_FALSE(outcome.refusal.reason.empty()) << "at " << point;
                 break;
             case CreateOutcome::Result::NotListed:
                 sawNotListed = true;
+                EXPECT_TRUE(marked) << "at " << point;
                 EXPECT_TRUE(dir.Exists("TX54_6.ZBR")) << "at " << point;
                 EXPECT_EQ(catalogue, oldCatalogue) << "at " << point;
+                EXPECT_FALSE(outcome.refusal.reason.empty()) << "at " << point;
+                break;
+            case CreateOutcome::Result::NotSorted:
+                sawNotSorted = true;
+                EXPECT_TRUE(marked) << "at " << point;
+                EXPECT_EQ(catalogue, newCatalogue) << "at " << point;
                 EXPECT_FALSE(outcome.refusal.reason.empty()) << "at " << point;
                 break;
             case CreateOutcome::Result::Created:
@@ -237,6 +249,7 @@ TEST_F(DatabaseFileTest, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
     }
     EXPECT_TRUE(sawNotCreated);
     EXPECT_TRUE(sawNotListed);
+    EXPECT_TRUE(sawNotSorted);
 }
 
 }  // namespace

@@ -48,11 +48,15 @@ struct ErrorCase {
 TEST(ErrorLines, OneSafeLineWithTheTrueReasonAndItsCode) {
     const std::string badHeader = DosLines({"Bad", "five", "45", "TX", "1"});
     const std::vector<ErrorCase> cases = {
-        {"a settings line that clears the screen",
-         [](const TempDir& f) { f.Write("ZBRDATA.ZBR", "\x1b[2J\x1b[H.ZBR\r\n"); }, 2,
-         "Runtime error 2: file not found: \\x1B[2J\\x1B[H.ZBR\n", {"ZBRDATA.ZBR"}},
-        {"an empty settings line", [](const TempDir& f) { f.Write("ZBRDATA.ZBR", "\r\n"); }, 2,
-         "Runtime error 2: file not found: \"\"\n", {"ZBRDATA.ZBR"}},
+        // A settings line naming a missing database is a message screen at
+        // the start (shell_test); one naming a folder is still an error line.
+        {"a settings line that clears the screen, naming a folder",
+         [](const TempDir& f) {
+             f.Write("ZBRDATA.ZBR", "\x1b[2J\x1b[H.ZBR\r\n");
+             f.MakeFolder("\x1b[2J\x1b[H.ZBR");
+         },
+         5, "Runtime error 5: cannot open \\x1B[2J\\x1B[H.ZBR: it is a folder\n",
+         {"\x1b[2J\x1b[H.ZBR", "ZBRDATA.ZBR"}},
         {"a FIFO for the settings file",
          [](const TempDir& f) { mkfifo(f.PathOf("ZBRDATA.ZBR").c_str(), 0600); }, 5,
          "Runtime error 5: cannot open ZBRDATA.ZBR: it is a FIFO, not a file\n", {"ZBRDATA.ZBR"}},

@@ -87,6 +87,7 @@ const char* NameOf(FileFaultKind kind) {
         case FileFaultKind::Kill: return "killed";
         case FileFaultKind::Fail: return "failed";
         case FileFaultKind::DiskFull: return "disk full";
+        case FileFaultKind::NoInodes: return "no free inodes";
         case FileFaultKind::Stop:
         case FileFaultKind::None: break;
     }
@@ -99,7 +100,8 @@ TEST(FirstStartFaults, AStartAfterAFaultAtAnyFileOperationCompletesTheSetUp) {
     // lottery read back: far more points than this.
     ASSERT_GE(operations, 20);
     std::cout << "[ POINTS ] " << operations << " file operations in a first start\n";
-    for (FileFaultKind kind : {FileFaultKind::Kill, FileFaultKind::Fail, FileFaultKind::DiskFull}) {
+    for (FileFaultKind kind :
+         {FileFaultKind::Kill, FileFaultKind::Fail, FileFaultKind::DiskFull, FileFaultKind::NoInodes}) {
         int interrupted = 0;
         for (int point = 1; point <= operations; ++point) {
             std::string what = std::string(NameOf(kind)) + " at operation " + std::to_string(point);

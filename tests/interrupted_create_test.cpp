@@ -151,6 +151,46 @@ TEST(InterruptedCreate, TheMarkIsFinishedOnlyForAWholeDatabaseInTheFolder) {
     }
 }
 
+// Creates cut short one after another (a full disk at each catalogue write)
+// all wait in the mark, one name a line: the next start lists every one that
+// was written, sorts the catalogue once, and drops a name never written.
+TEST(InterruptedCreate, EveryNameTheMarkHoldsIsFinished) {
+    TempDir folder;
+    PrepareFolder(folder);
+    const std::string california = DosLines({"$", "Super Lotto", "5", "47", "CA", "41,416,353", "MMDDYY____________"});
+    folder.Write("TX54_6.ZBR", kNewDatabase);
+    folder.Write("CA47$_5.ZBR", california);
+    folder.Write(kCreateMarkFileName, DosLines({"TX54_6.ZBR", "NEVER.ZBR", "CA47$_5.ZBR"}));
+    ScriptRun run = RunProgram(folder.path(), kToTheMenuAndOut);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(folder.Read("CONTROL.ZBR"), DosLines({"CA47$_5.ZBR", "ST45$_5.ZBR", "TX49_5.ZBR", "TX54_6.ZBR"}));
+    EXPECT_FALSE(folder.Exists(kCreateMarkFileName));
+    EXPECT_EQ(folder.Read("TX54_6.ZBR"), kNewDatabase);
+    EXPECT_EQ(folder.Read("CA47$_5.ZBR"), california);
+}
+
+// A start on a disk still full cannot list the database: it goes on to the
+// menu, and the mark keeps the name for a start with room again.
+TEST(InterruptedCreate, AFinishThatCannotListKeepsTheNameForALaterStart) {
+    for (FileFaultKind kind : {FileFaultKind::DiskFull, FileFaultKind::NoInodes}) {
+        const char* what = kind == FileFaultKind::DiskFull ? "no free block" : "no free inode";
+        TempDir folder;
+        PrepareFolder(folder);
+        folder.Write("TX54_6.ZBR", kNewDatabase);
+        folder.Write(kCreateMarkFileName, DosLines({"TX54_6.ZBR"}));
+        SetFileFault({kind, 1});
+        ScriptRun full = RunProgram(folder.path(), kToTheMenuAndOut);
+        SetFileFault({});
+        EXPECT_EQ(full.exitCode, 0) << what;
+        EXPECT_EQ(folder.Read("CONTROL.ZBR"), kOldCatalogue) << what;
+        EXPECT_EQ(folder.Read(kCreateMarkFileName), DosLines({"TX54_6.ZBR"})) << what;
+        ScriptRun next = RunProgram(folder.path(), kToTheMenuAndOut);
+        EXPECT_EQ(next.exitCode, 0) << what;
+        EXPECT_EQ(folder.Read("CONTROL.ZBR"), kSortedCatalogue) << what;
+        EXPECT_FALSE(folder.Exists(kCreateMarkFileName)) << what;
+    }
+}
+
 TEST(InterruptedCreate, TheScratchFileNeverOutlivesAStart) {
     TempDir folder;
     PrepareFolder(folder);

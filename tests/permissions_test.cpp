@@ -86,7 +86,7 @@ TEST_F(PermissionsTest, AnUnreadableCatalogueAtAFirstStartKeepsItsEntries) {
 
     // Once it can be read, the next start completes the set-up.
     EXPECT_EQ(StartWithoutPrivileges(), "no error");
-    EXPECT_EQ(dir.Read("CONTROL.ZBR"), catalogue + "ST45$_5.ZBR\r\n");
+    EXPECT_EQ(dir.Read("CONTROL.ZBR"), "CA47$_5.ZBR\r\nST45$_5.ZBR\r\nTX54_6.ZBR\r\n");
     EXPECT_EQ(dir.Read("ZBRDATA.ZBR"), "ST45$_5.ZBR\r\n");
 }
 

@@ -741,13 +741,11 @@ TEST(Runner, StopsAProgramLeftWaitingAndSaysWhen) {
 
 TEST(Runner, PassesTheProgramsOutputAndExitCodeThrough) {
     ScratchDir dir;
-    if (std::FILE* settings = std::fopen((dir.path() + "/ZBRDATA.ZBR").c_str(), "wb")) {
-        std::fputs("GONE.ZBR\r\n", settings);
-        std::fclose(settings);
-    }
+    // A settings file that is a folder ends the start with error 5.
+    ASSERT_EQ(::mkdir((dir.path() + "/ZBRDATA.ZBR").c_str(), 0700), 0);
     Outcome outcome = Play(dir, "--dir '" + dir.path() + "' -", "Space Esc Space");
-    EXPECT_EQ(outcome.code, 2);
-    EXPECT_EQ(outcome.out, "Runtime error 2: file not found: GONE.ZBR\n");
+    EXPECT_EQ(outcome.code, 5);
+    EXPECT_EQ(outcome.out, "Runtime error 5: cannot open ZBRDATA.ZBR: it is a folder\n");
 }
 
 }  // namespace

@@ -96,26 +96,82 @@ TEST(FirstStart, ALaterStartChangesNoFile) {
     }
 }
 
-TEST(FirstStart, AMissingCurrentDatabaseEndsWithRuntimeError2NamingIt) {
-    TempDir folder;
-    folder.Write("ZBRDATA.ZBR", "GONE.ZBR\r\n");
-    testing::internal::CaptureStdout();
-    ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(out, "Runtime error 2: file not found: GONE.ZBR\n");
-    EXPECT_TRUE(run.texts.empty()) << "nothing may be drawn before the error";
-}
+// A settings file that names no database of the folder (its file erased by
+// hand, the line left empty, a name with a path) would end every start. The
+// start says what is missing on a message screen and goes on with the first
+// listed database that opens, or with the default database made again,
+// written through the safe replace; a database that is there is never
+// written over, and the next start goes straight to the menu.
+TEST(StartWithoutTheCurrentDatabase, SaysWhatIsMissingAndGoesOnWithAnotherDatabase) {
+    const std::string texas = DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "MMDDYY____________"});
+    const std::string myDefault = DosLines({"$", "My Lottery", "5", "45", "ST", "54,979,155",
+                                            "031298051220334108", "MMDDYY____________"});
+    struct Case {
+        const char* what;
+        std::string settings;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string missingLine, goesOnLine;
+        std::string current, lotteryName, catalogueAfter;
+    } cases[] = {
+        {"the file erased by hand", "GONE.ZBR\r\n",
+         {{"CONTROL.ZBR", DosLines({"GONE.ZBR", "TX49_5.ZBR", "TX54_6.ZBR"})}, {"TX54_6.ZBR", texas}},
+         "The current database GONE.ZBR is missing,", "so TX54_6.ZBR is the current database now.",
+         "TX54_6.ZBR", "Lotto Texas", DosLines({"GONE.ZBR", "TX49_5.ZBR", "TX54_6.ZBR"})},
+        {"an empty settings file", "", {{"CONTROL.ZBR", DosLines({"TX54_6.ZBR"})}, {"TX54_6.ZBR", texas}},
+         "ZBRDATA.ZBR names no current database,", "so TX54_6.ZBR is the current database now.",
+         "TX54_6.ZBR", "Lotto Texas", DosLines({"TX54_6.ZBR"})},
+        {"an empty line and nothing else", "\r\n", {},
+         "ZBRDATA.ZBR names no current database,", "so the default database ST45$_5.ZBR is current.",
+         "ST45$_5.ZBR", "Default Lottery", DosLines({"ST45$_5.ZBR"})},
+        // Nothing listed opens: the default is made again and sorted in.
+        {"no listed database opens", "GONE.ZBR\r\n",
+         {{"CONTROL.ZBR", DosLines({"UK59B__6.ZBR", "GONE.ZBR"})}},
+         "The current database GONE.ZBR is missing,", "so the default database ST45$_5.ZBR is current.",
+         "ST45$_5.ZBR", "Default Lottery", DosLines({"GONE.ZBR", "ST45$_5.ZBR", "UK59B__6.ZBR"})},
+        // A name from a file shows escaped; a listed name with a path is
+        // never opened, and a default database that is there is kept.
+        {"a name that clears the screen", "\x1b[2J.ZBR\r\n",
+         {{"CONTROL.ZBR", DosLines({"../ST45$_5.ZBR"})}, {"ST45$_5.ZBR", myDefault}},
+         "The current database \\x1B[2J.ZBR is missing,", "so the default database ST45$_5.ZBR is current.",
+         "ST45$_5.ZBR", "My Lottery", DosLines({"../ST45$_5.ZBR", "ST45$_5.ZBR"})},
+        {"a name with a path", "../ST45$_5.ZBR\r\n", {{"ST45$_5.ZBR", myDefault}},
+         "The current database ../ST45$_5.ZBR is not in this folder,",
+         "so the default database ST45$_5.ZBR is current.", "ST45$_5.ZBR", "My Lottery",
+         DosLines({"ST45$_5.ZBR"})},
+    };
+    for (const Case& c : cases) {
+        TempDir outer;
+        const std::string folder = outer.MakeFolder("data");
+        outer.Write("ST45$_5.ZBR", kDefaultDatabase);  // beside the folder: never taken
+        outer.Write("data/ZBRDATA.ZBR", c.settings);
+        for (const auto& file : c.files) outer.Write("data/" + file.first, file.second);
+        // The message takes a key; then past the title to the menu and out.
+        ScriptRun run = RunProgram(folder, "Space Space Esc Space");
+        EXPECT_EQ(run.exitCode, 0) << c.what;
+        EXPECT_FALSE(run.scriptEndedWaiting) << c.what;
+        EXPECT_EQ(TextsNamed(run, c.missingLine).size(), 4u) << c.what << ": shadow and text on both pages";
+        EXPECT_EQ(TextsNamed(run, c.goesOnLine).size(), 4u) << c.what;
+        EXPECT_FALSE(TextsNamed(run, c.lotteryName).empty()) << c.what << ": the menu names it";
+        EXPECT_EQ(outer.Read("data/ZBRDATA.ZBR"), c.current + "\r\n") << c.what;
+        EXPECT_EQ(outer.Read("data/CONTROL.ZBR"), c.catalogueAfter) << c.what;
+        for (const auto& file : c.files) {
+            if (file.first != "CONTROL.ZBR") {
+                EXPECT_EQ(outer.Read("data/" + file.first), file.second) << c.what << ": " << file.first;
+            }
+        }
+        if (c.lotteryName == "Default Lottery") {
+            EXPECT_EQ(outer.Read("data/ST45$_5.ZBR"), kDefaultDatabase) << c.what;
+        }
+        EXPECT_EQ(outer.Read("ST45$_5.ZBR"), kDefaultDatabase) << c.what;
+        for (const std::string& name : outer.Names("data")) {
+            EXPECT_TRUE(name[0] != '.' && name != "CREATING.TMP") << c.what << ": " << name << " is left";
+        }
 
-TEST(FirstStart, ASettingsNameThatIsNotBareIsNeverOpened) {
-    TempDir folder;
-    folder.Write("ZBRDATA.ZBR", "../ST45$_5.ZBR\r\n");
-    folder.Write("ST45$_5.ZBR", kDefaultDatabase);
-    testing::internal::CaptureStdout();
-    ScriptRun run = RunProgram(folder.path(), "Space Esc Space");
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(out.find("Runtime error 2"), std::string::npos) << out;
+        ScriptRun next = RunProgram(folder, "Space Esc Space");
+        EXPECT_EQ(next.exitCode, 0) << c.what << ": the next start";
+        EXPECT_TRUE(TextsNamed(next, c.missingLine).empty()) << c.what << ": the next start";
+        EXPECT_FALSE(TextsNamed(next, c.lotteryName).empty()) << c.what << ": the next start";
+    }
 }
 
 TEST(FirstStart, AFolderThatCannotHoldTheSettingsEndsWithAClearMessage) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,72 @@ TEST_F(TextFileTest, AReplacementThatFailsIsRefusedOrEndsTheProgramAsAsked) {
     EXPECT_TRUE(done);
     EXPECT_EQ(done.code, 0);
     EXPECT_EQ(dir.Read("W.ZBR"), "new\r\nlines\r\n");
+}
+
+// The two ways a disk is full, from the first operation on: without a free
+// block nothing more can be written, without a free inode no file can be
+// made but one that is open still takes its lines. Either way every file that
+// was there stays as it was and nothing is left beside it.
+TEST_F(TextFileTest, ADiskWithoutBlocksOrWithoutInodesRefusesAsARealOneDoes) {
+    struct Case {
+        FileFaultKind kind;
+        bool replaced;      // a replacement went through
+        bool appendedOld;   // an append to a file that is there went through
+        bool appendedNew;   // an append that creates its file went through
+        bool openWritten;   // a file created before the disk filled took its line
+    };
+    const Case cases[] = {
+        {FileFaultKind::DiskFull, false, false, false, false},
+        {FileFaultKind::NoInodes, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.kind == FileFaultKind::DiskFull ? "no blocks" : "no inodes";
+        for (const std::string& name : dir.Names()) std::remove(dir.PathOf(name).c_str());
+        dir.Write("W.ZBR", "old\r\n");
+        dir.Write("A.ZBR", "a\r\n");
+        TextFile open;
+        ASSERT_TRUE(CreateTextFile(open, "O.ZBR"));
+        SetFileFault({c.kind, 1});
+        FileOutcome replaced = ReplaceTextFile("W.ZBR", {"new"}, OnWriteFailure::Refuse);
+        EXPECT_EQ(replaced.Done(), c.replaced) << what;
+        if (!replaced) {
+            EXPECT_EQ(replaced.reason, "disk full") << what;
+        }
+        // The file is there, so it opens either way; only its write needs room.
+        TextFile appended;
+        ASSERT_TRUE(AppendTextFile(appended, "A.ZBR")) << what;
+        bool appendedOld = true;
+        try {
+            WriteTextLine(appended, "b");
+            CloseTextFile(appended);
+        } catch (const RunErrorException& error) {
+            appendedOld = false;
+            EXPECT_EQ(error.code, kErrorDiskWrite) << what;
+        }
+        EXPECT_EQ(appendedOld, c.appendedOld) << what;
+        FileOutcome appendedNew = AppendTextFile(appended, "N.ZBR");
+        EXPECT_EQ(appendedNew.Done(), c.appendedNew) << what;
+        if (!appendedNew) {
+            EXPECT_EQ(appendedNew.reason, "disk full") << what;
+        }
+        appended = TextFile();
+        bool openWritten = true;
+        try {
+            WriteTextLine(open, "line");
+            CloseTextFile(open);
+        } catch (const RunErrorException& error) {
+            openWritten = false;
+            EXPECT_EQ(error.code, kErrorDiskWrite) << what;
+        }
+        SetFileFault({});
+        EXPECT_EQ(openWritten, c.openWritten) << what;
+        EXPECT_EQ(dir.Read("W.ZBR"), "old\r\n") << what;
+        EXPECT_EQ(dir.Read("A.ZBR"), c.appendedOld ? "a\r\nb\r\n" : "a\r\n") << what;
+        const std::vector<std::string> names =
+            c.openWritten ? std::vector<std::string>{"A.ZBR", "O.ZBR", "W.ZBR"}
+                          : std::vector<std::string>{"A.ZBR", "W.ZBR"};
+        EXPECT_EQ(dir.Names(), names) << what;
+    }
 }
 
 // Opening, reading whole and erasing say why they were refused, so a screen

@@ -13,5 +13,5 @@ std::vector<std::string> ReadCatalogue() {
 }
 
 FileOutcome WriteCatalogue(const std::vector<std::string>& entries) {
-    return ReplaceTextFile(kCatalogueFileName, entries);
+    return ReplaceTextFile(kCatalogueFileName, entries, OnWriteFailure::Refuse);
 }

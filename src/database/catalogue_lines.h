@@ -13,6 +13,6 @@
 std::vector<std::string> ReadCatalogue();
 
 // Rewrites CONTROL.ZBR with the entries through a safe replace. Refused, with
-// the old catalogue left as it was, when the new file cannot be created; a
-// write that fails after that is a run-time error.
+// the old catalogue left as it was, when the new file cannot be created or
+// written (a full disk refuses either, as it has a free inode or not).
 FileOutcome WriteCatalogue(const std::vector<std::string>& entries);

@@ -255,6 +255,14 @@ void ReportNotListed(const std::string& fileName, const FileOutcome& refused) {
                        "(" + std::string(kCatalogueFileName) + ": " + refused.reason + ")"});
 }
 
+// The database is listed, only at the catalogue's end instead of among its
+// state's; the next start sorts it in.
+void ReportNotSorted(const std::string& fileName, const FileOutcome& refused) {
+    ShowMessageScreen(kWizardTitle,
+                      {fileName + " is listed, but " + kCatalogueFileName + " cannot be sorted",
+                       "(" + std::string(kCatalogueFileName) + ": " + refused.reason + ")"});
+}
+
 // The user asked for the new database to be current; the menu would name the
 // old one without a word.
 void ReportNotMadeCurrent() {
@@ -273,6 +281,7 @@ bool WriteNewDatabase(const LotteryAnswers& answers, const std::string& fileName
     switch (outcome.result) {
         case CreateOutcome::Result::NotCreated: ReportNotCreated(fileName, outcome.refusal); return false;
         case CreateOutcome::Result::NotListed: ReportNotListed(fileName, outcome.refusal); break;
+        case CreateOutcome::Result::NotSorted: ReportNotSorted(fileName, outcome.refusal); break;
         case CreateOutcome::Result::Created: break;
     }
     return true;

@@ -10,7 +10,9 @@ constexpr int kSettingsLineLimit = 255;
 }  // namespace
 
 FileOutcome MakeDatabaseCurrent(const std::string& fileName) {
-    FileOutcome written = ReplaceTextFile(kSettingsFileName, {fileName});
+    // A disk that fills up while the line is written refuses it like one
+    // that cannot take the file at all: the old settings stay as they were.
+    FileOutcome written = ReplaceTextFile(kSettingsFileName, {fileName}, OnWriteFailure::Refuse);
     if (!written) return written;
     EnsureDataFiles();
     LoadCurrentLottery();

@@ -8,8 +8,9 @@
 
 // Rewrites ZBRDATA.ZBR by safe replace with fileName as its one line, then
 // reloads the current names (EnsureDataFiles, LoadCurrentLottery). Refused,
-// with nothing changed, when it cannot be written. The caller makes sure the
-// database exists: loading its lottery name is a run-time error otherwise.
+// with nothing changed, when it cannot be written, a full disk included. The
+// caller makes sure the database exists: loading its lottery name is a
+// run-time error otherwise.
 FileOutcome MakeDatabaseCurrent(const std::string& fileName);
 
 // The line of ZBRDATA.ZBR; false when the settings file cannot be opened.

@@ -69,26 +69,6 @@ std::string WithLineAdded(const std::string& bytes, const std::string& line) {
     return text + line + "\r\n" + rest;
 }
 
-// A catalogue left from an earlier set-up keeps its entries, byte for byte;
-// the default database is added when it is not listed.
-void CreateCatalogue() {
-    std::string bytes;
-    if (!ReadTextFileBytes(kCatalogueFileName, bytes)) {
-        WriteSetUpFile(kCatalogueFileName, DosLines({kDefaultDatabaseName}));
-        return;
-    }
-    if (IsListed(kCatalogueFileName, kDefaultDatabaseName)) return;
-    WriteSetUpFile(kCatalogueFileName, WithLineAdded(bytes, kDefaultDatabaseName));
-}
-
-// The settings file marks the set-up as done, so it is written last: after
-// an interruption at any point before it, the next start finds no settings
-// file and runs the set-up again, which keeps what is already there.
-void CreateSettingsFile() {
-    WriteSetUpFile(kSettingsFileName, DosLines({kDefaultDatabaseName}));
-    current.currentFileName = kDefaultDatabaseName;
-}
-
 // The sort key is the first two characters as unsigned bytes; a missing
 // character counts as the lowest.
 unsigned KeyChar(const std::string& entry, std::size_t at) {
@@ -115,6 +95,48 @@ void ExchangeSort(std::vector<std::string>& entries) {
     }
 }
 
+bool InOrder(const std::vector<std::string>& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (GoesBefore(entries[i], entries[i - 1])) return false;
+    }
+    return true;
+}
+
+// A catalogue left from an earlier set-up, or written by the companion
+// before the program first ran, keeps its entries; the default database is
+// added when it is not listed and sorted in by state, as a create sorts in
+// what it adds. The step is marked as a create's is, so that a start cut
+// short between the line and the sort has the next one sort it.
+void CreateCatalogue() {
+    std::string bytes;
+    if (!ReadTextFileBytes(kCatalogueFileName, bytes)) {
+        WriteSetUpFile(kCatalogueFileName, DosLines({kDefaultDatabaseName}));
+        return;
+    }
+    if (IsListed(kCatalogueFileName, kDefaultDatabaseName)) return;
+    // Where the new line already stands in order, the old bytes stay as they
+    // were; a sort rewrites the catalogue line by line.
+    std::vector<std::string> entries;
+    EndIfRefused(ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine));
+    entries.push_back(kDefaultDatabaseName);
+    if (InOrder(entries)) {
+        WriteSetUpFile(kCatalogueFileName, WithLineAdded(bytes, kDefaultDatabaseName));
+        return;
+    }
+    MarkCreateUnderWay(kDefaultDatabaseName);
+    WriteSetUpFile(kCatalogueFileName, WithLineAdded(bytes, kDefaultDatabaseName));
+    EndIfRefused(SortCatalogue());
+    ClearCreateMark(kDefaultDatabaseName);
+}
+
+// The settings file marks the set-up as done, so it is written last: after
+// an interruption at any point before it, the next start finds no settings
+// file and runs the set-up again, which keeps what is already there.
+void CreateSettingsFile() {
+    WriteSetUpFile(kSettingsFileName, DosLines({kDefaultDatabaseName}));
+    current.currentFileName = kDefaultDatabaseName;
+}
+
 }  // namespace
 
 CurrentDatabase& Current() {
@@ -136,6 +158,27 @@ void EnsureDataFiles() {
     CreateDefaultDatabase();
     CreateCatalogue();
     CreateSettingsFile();
+}
+
+bool CurrentDatabaseIsMissing() {
+    TextFile file;
+    return OpenForReading(file, current.currentFileName).code == kErrorFileNotFound;
+}
+
+bool ReplaceMissingCurrentDatabase() {
+    std::vector<std::string> entries;
+    ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine);
+    for (const std::string& entry : entries) {
+        TextFile file;
+        if (!IsBareFileName(entry) || !OpenForReading(file, entry)) continue;
+        WriteSetUpFile(kSettingsFileName, DosLines({entry}));
+        current.currentFileName = entry;
+        return false;
+    }
+    CreateDefaultDatabase();
+    CreateCatalogue();
+    CreateSettingsFile();
+    return true;
 }
 
 void LoadCurrentLottery() {

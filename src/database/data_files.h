@@ -27,6 +27,18 @@ void ResetCurrentDatabase();
 
 void EnsureDataFiles();
 void LoadCurrentLottery();
+
+// True when the settings file names no database of the folder: an empty
+// name, one that is not a bare file name, or a file that is not there. A
+// file that is there but cannot be opened is not missing: loading it ends the
+// program naming why, and nothing is written over it.
+bool CurrentDatabaseIsMissing();
+// Makes another database current when the one named is missing: the first
+// of the catalogue that opens, or, with none, the default database, written
+// again where it is missing and listed where it is not. The settings file is
+// replaced safely; a file that cannot be written ends the program, as at the
+// first start. True when the default database was the way out.
+bool ReplaceMissingCurrentDatabase();
 // Sorts CONTROL.ZBR by state (its first two characters), in place; done when
 // there is none, refused with the old catalogue as it was. A catalogue that
 // cannot be read, or whose replacement fails while it is written, is a

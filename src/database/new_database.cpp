@@ -76,8 +76,10 @@ LotteryShape ShapeOf(const LotteryAnswers& answers) {
 CreateOutcome CreateNewDatabase(const LotteryAnswers& answers, const std::string& oddsText) {
     const DatabaseHeader header{ShapeOf(answers), answers.lotteryName, answers.state, oddsText};
     const NumberSpelling typed{answers.ballsText, answers.highestText};
+    // A full disk is reported on the wizard's message screens, never as a
+    // run-time error: the safe replace keeps every old file as it was.
     return CreateAndListDatabase(DatabaseFileName(answers), header, {TemplateLine(header.shape)},
-                                 &typed);
+                                 &typed, OnWriteFailure::Refuse);
 }
 
 bool CatalogueLists(const std::string& fileName) {
@@ -102,7 +104,9 @@ FileOutcome AppendToCatalogue(const std::string& fileName, OnWriteFailure onWrit
         TextFile probe;
         FileOutcome appendable = AppendTextFile(probe, kCatalogueFileName);
         if (!appendable) return appendable;
-        CloseTextFile(probe);
+        // Nothing was written through it, so it is let go without the sync
+        // of a close that commits, which a full disk would fail.
+        probe = TextFile();
         // A catalogue that lets itself be appended to but not read is a fault
         // of the disk, as for any file being read.
         EndIfRefused(ReadTextFileLines(kCatalogueFileName, entries, kWholeLine));

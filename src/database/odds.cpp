@@ -103,13 +103,15 @@ std::string OddsDigits(const LotteryShape& shape) {
 // simply replaced, and it is erased before the call returns. The count is
 // exact before it ever reaches the scratch file, so a scratch file that
 // cannot be used costs nothing: the odds come from the count itself rather
-// than leaving the new database with an empty odds line for good.
+// than leaving the new database with an empty odds line for good. That holds
+// for a full disk too, whether it refuses the file or only its line: the
+// database it is counted for is refused with its own message then.
 std::string ComputeOdds(const LotteryShape& shape) {
     const std::string counted = OddsDigits(shape);
+    if (!ReplaceTextFile(kScratchFileName, {counted}, OnWriteFailure::Refuse)) {
+        return WithThousandsCommas(counted);
+    }
     TextFile scratch;
-    if (!CreateTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
-    WriteTextLine(scratch, counted);
-    CloseTextFile(scratch);
     if (!OpenTextFile(scratch, kScratchFileName)) return WithThousandsCommas(counted);
     std::string digits = ReadTextLine(scratch, kScratchLineLimit);
     CloseTextFile(scratch);

@@ -170,7 +170,11 @@ bool ReportRefusedCreate(const std::string& fileName, const CreateOutcome& outco
             return true;
         case CreateOutcome::Result::NotListed:
             Refuse(fileName + " was created but cannot be added to " + kCatalogueFileName + " (" +
-                   outcome.refusal.reason + ")");
+                   outcome.refusal.reason + "); the next start or command that writes adds it");
+            return true;
+        case CreateOutcome::Result::NotSorted:
+            Refuse(fileName + " was created and added to " + kCatalogueFileName + ", which cannot be sorted (" +
+                   outcome.refusal.reason + "); the next start or command that writes sorts it");
             return true;
         case CreateOutcome::Result::Created: break;
     }

@@ -85,7 +85,9 @@ int CreateShapedDatabase(const ShapedCreateRequest& given) {
     }
     const std::string odds = ComputeOdds(request.shape);
     const DatabaseHeader header{request.shape, request.name, request.state, odds};
-    const CreateOutcome outcome = CreateAndListDatabase(fileName, header, {TemplateLine(request.shape)});
+    // A full disk is one more refusal to report, as the create screen does.
+    const CreateOutcome outcome =
+        CreateAndListDatabase(fileName, header, {TemplateLine(request.shape)}, nullptr, OnWriteFailure::Refuse);
     if (ReportRefusedCreate(fileName, outcome)) return kExitRefused;
     std::printf("%s %s: %s, %s, odds 1 : %s\n", existed ? "replaced" : "created", fileName.c_str(),
                 request.name.c_str(), DescribeShape(request.shape).c_str(), odds.c_str());

@@ -10,23 +10,31 @@ CreateOutcome CreateAndListDatabase(const std::string& fileName, const DatabaseH
                                     const NumberSpelling* spelled, OnWriteFailure onWriteFailure) {
     CreateOutcome outcome;
     // A database still to be listed is marked until it is, so that the next
-    // start finishes the step when a kill cuts it short.
+    // start finishes the step when a kill or a full disk cuts it short. A
+    // name the mark held before this step stays there whatever comes of it:
+    // its database may be one an earlier step wrote and could not list.
     const bool listed = CatalogueLists(fileName);
+    const bool markedBefore = CreateIsMarked(fileName);
     if (!listed) MarkCreateUnderWay(fileName);
     if (FileOutcome written = WriteDatabaseFile(fileName, header, lines, spelled, onWriteFailure); !written) {
-        ClearCreateMark();
+        if (!markedBefore) ClearCreateMark(fileName);
         outcome.result = CreateOutcome::Result::NotCreated;
         outcome.refusal = written;
         return outcome;
     }
-    if (listed) return outcome;
-    if (FileOutcome appended = AppendToCatalogue(fileName, onWriteFailure); !appended) {
-        ClearCreateMark();
-        outcome.result = CreateOutcome::Result::NotListed;
-        outcome.refusal = appended;
+    if (listed && !markedBefore) return outcome;
+    if (!listed) {
+        if (FileOutcome appended = AppendToCatalogue(fileName, onWriteFailure); !appended) {
+            outcome.result = CreateOutcome::Result::NotListed;
+            outcome.refusal = appended;
+            return outcome;
+        }
+    }
+    if (FileOutcome sorted = SortCatalogue(onWriteFailure); !sorted) {
+        outcome.result = CreateOutcome::Result::NotSorted;
+        outcome.refusal = sorted;
         return outcome;
     }
-    SortCatalogue(onWriteFailure);
-    ClearCreateMark();
+    ClearCreateMark(fileName);
     return outcome;
 }

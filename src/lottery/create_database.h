@@ -15,18 +15,22 @@ struct CreateOutcome {
         Created,     // written, and listed (it was listed already, or now is)
         NotCreated,  // the file could not be written; an old one is as it was
         NotListed,   // written, but the catalogue could not take its line
+        NotSorted,   // written and listed at the catalogue's end, but not sorted in
     };
     Result result = Result::Created;
-    // What the file layer refused, with its reason, for NotCreated and
-    // NotListed.
+    // What the file layer refused, with its reason, for every result but
+    // Created.
     FileOutcome refusal;
 };
 
 // Writes the database (the header, then lines) by safe replace, then adds
 // its name to the catalogue and sorts it, unless a line already names it. A
 // sort that is refused leaves the catalogue whole, only unsorted, and the
-// database listed. A write that fails after its file was created ends the
-// program, unless onWriteFailure takes it as a refusal.
+// database listed. A database written but not listed, or listed but not
+// sorted in, keeps its create mark, so that the next start (or companion
+// command that writes) finishes the step once the disk takes it. A write
+// that fails after its file was created ends the program, unless
+// onWriteFailure takes it as a refusal.
 // Listed by whether the catalogue names it, not by whether a file was there:
 // a file left unlisted earlier gets its line now, and a line left by a file
 // removed outside the program is not doubled.

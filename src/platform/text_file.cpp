@@ -68,6 +68,7 @@ std::map<std::string, SeenFile> seenFiles;
 FileFault fault;
 int operationsCounted = 0;
 bool diskFull = false;
+bool noInodes = false;
 
 // The kinds of file operation, for fault injection.
 enum class FileOp { Open, Read, Create, Write, Flush, Sync, Close, Rename, Remove, List };
@@ -87,11 +88,12 @@ bool Injected(FileOp op) {
             case FileFaultKind::Kill: ::raise(SIGKILL); break;
             case FileFaultKind::Fail: errno = EIO; return true;
             case FileFaultKind::DiskFull: diskFull = true; break;
+            case FileFaultKind::NoInodes: noInodes = true; break;
             case FileFaultKind::Stop: ::raise(SIGSTOP); break;
             case FileFaultKind::None: break;
         }
     }
-    if (diskFull && SuffersDiskFull(op)) {
+    if ((diskFull && SuffersDiskFull(op)) || (noInodes && op == FileOp::Create)) {
         errno = ENOSPC;
         return true;
     }
@@ -681,7 +683,9 @@ FileOutcome AppendTextFile(TextFile& file, const std::string& name) {
     }
     // Root could append to a read-only file; DOS lets nobody.
     if (exists && IsReadOnly(existing)) return CreateRefusal(name, kErrorAccessDenied, kReadOnlyReason);
-    std::FILE* stream = Injected(FileOp::Open) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
+    // Appending to a missing file creates it, which a full disk refuses.
+    std::FILE* stream =
+        Injected(exists ? FileOp::Open : FileOp::Create) ? nullptr : std::fopen(PathOf(entry).c_str(), "ab");
     if (!stream) return CreateRefusal(name, errno);
     Attach(file, TextFileMode::Appending, stream, name, PathOf(entry));
     return FileOutcome{};
@@ -818,6 +822,7 @@ void SetFileFault(const FileFault& chosen) {
     fault = chosen;
     operationsCounted = 0;
     diskFull = false;
+    noInodes = false;
 }
 
 int FileOperationsCounted() {

@@ -145,10 +145,12 @@ void GuardReplacements(bool on);
 // chosen operation, Kill ends the process at once with SIGKILL (as a crash or
 // a power cut would), Fail makes that one operation fail with an I/O error,
 // and DiskFull makes it and every later create, write, sync and close fail
-// with "no space left", as on a full disk. Stop pauses the process there
+// with "no space left", as on a disk without a free block. NoInodes makes it
+// and every later creation of a file fail the same way while files already
+// open are still written, as on a disk without a free inode. Stop pauses the process there
 // with SIGSTOP, before the operation, so that a test can run another program
 // against the folder at that very point; SIGCONT lets it go on.
-enum class FileFaultKind { None, Kill, Fail, DiskFull, Stop };
+enum class FileFaultKind { None, Kill, Fail, DiskFull, NoInodes, Stop };
 struct FileFault {
     FileFaultKind kind = FileFaultKind::None;
     int atOperation = 0;

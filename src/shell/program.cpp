@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "database/data_files.h"
+#include "database/missing_current_database.h"
 #include "platform/folder_lock.h"
 #include "platform/graph.h"
 #include "screen/graphics_start.h"
@@ -18,6 +19,7 @@ int RunZanbora() {
         AddBuiltInDrivers();
         StartGraphics();
         EnsureDataFiles();
+        EnsureCurrentDatabaseIsThere();
         LoadCurrentLottery();
         SplashScreen();
         TitleScreen();
