@@ -214,6 +214,10 @@ TEST(AnotherGamesFile, TheRefusalNamesTheColumnsAndTheGamesShape) {
         {"powerball", layouts + "uk-ball-columns.csv", "this file has 7 numbers a drawing; Powerball draws 5 + 1"},
         {"lotto-649", layouts + "lotto-max-bonus.csv",
          "this file has 8 numbers a drawing; Lotto 6/49 draws 6 + bonus: the file looks like one of Lotto Max"},
+        // Without a header a last number of 2 to 5 may be a multiplier, but
+        // not when the rows are another game's drawings as written.
+        {"powerball", "2024-12-03,7,18,25,33,42,9,3\n2024-12-06,1,14,27,38,50,1,11\n",
+         "the file looks like one of EuroMillions (5 of 1-50 + 2 of 1-12): all its 2 rows read as its drawings"},
         {"powerball", ballColumns + "\n" + ballRow + "\n",
          "this file has 3000 numbers a drawing; Powerball draws 5 + 1: the file looks like another game's (line 2: "
          "columns 2 \"Ball 1\" to 3001 \"Ball 3000\" hold 3000 numbers"},
@@ -359,6 +363,21 @@ TEST(SplitDateColumns, MonthDayAndYearReadAsOneDate) {
         const std::string second = std::string(c.options).empty() ? "111492071219202944" : "111092071219202944";
         EXPECT_EQ(dir.Read("TX54_6.ZBR"), DosLines({"Lotto Texas", "6", "54", "TX", "25,827,165", "110992010518233849",
                                                     second, "MMDDYY____________"}));
+    }
+
+    // The Texas Powerball file, with its header or without: the Power Play
+    // after the powerball is a multiplier, named or by its value.
+    for (const char* header : {"Game Name,Month,Day,Year,Num1,Num2,Num3,Num4,Num5,Powerball,Power Play\n", ""}) {
+        SCOPED_TRACE(header);
+        TempDir texas;
+        ASSERT_EQ(RunDraws(texas, "create --game powerball").code, 0);
+        texas.Write("powerball.csv", std::string(header) + "Powerball,10,7,2015,18,30,40,48,52,9,2\n"
+                                                            "Powerball,10,14,2015,12,3,22,35,66,21,10\n");
+        DrawsOutcome outcome = RunDraws(texas, "import US69E265.ZBR " + Quoted(texas.PathOf("powerball.csv")));
+        EXPECT_EQ(outcome.code, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, "imported 2, already there 0, refused 0\n");
+        EXPECT_NE(texas.Read("US69E265.ZBR").find("\r\n100715183040485209\r\n101415120322356621\r\n"), std::string::npos)
+            << texas.Read("US69E265.ZBR");
     }
 
     // Read both ways, the dates ask for the option that settles them, which

@@ -83,6 +83,7 @@ struct CsvReaderState {
     std::uint32_t lineNumber = 0;
     bool headerSeen = false;
     CsvLayout layout;
+    CsvLayout asWritten;  // the layout before any column is left alone by its values
     std::string fatal;
 
     std::vector<PendingRow> rows;
@@ -99,6 +100,10 @@ struct CsvReaderState {
     bool isPreset = false;
     std::vector<DrumTop> tops;
     std::string anotherGame;
+    // A multiplier column found by its value in the first row: the first row
+    // where it holds something else, and what.
+    std::uint32_t noMultiplierLine = 0;
+    std::string noMultiplier;
 
     void Refuse(PendingRow& pending, const std::string& problem) {
         if (problems.size() < kMostListedRefusals) {
@@ -141,9 +146,17 @@ void CsvReaderState::ReadHeader(const std::string& text, bool tooLong) {
     } else if (!FindCsvLayout(text, options.dateColumn, layout, reason)) {
         fatal = LineText(lineNumber) + ": " + reason + "; name it with " + options.dateColumnChoice;
     }
+    asWritten = layout;
     headerSeen = true;
     // A file without a header begins with its first drawing.
-    if (fatal.empty() && layout.firstRowIsDrawing) ReadDataRow(text, false);
+    if (fatal.empty() && layout.firstRowIsDrawing) {
+        bool unclosed = false;
+        // The other games are judged on the row as it stands: a file of a
+        // game with one ball more is theirs, whatever its last number.
+        asWritten = layout;
+        FindMultiplierColumn(CsvFields(text, layout.separator, unclosed), slots, layout);
+        ReadDataRow(text, false);
+    }
 }
 
 void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
@@ -196,10 +209,8 @@ void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
             std::vector<int> values;
             RowNumbersHeld held;
             std::string problem = ReadRowNumbers(fields, layout, slots, values, held);
-            const bool readsAsThisGame =
-                problem.empty() && DrawingProblem(header, DrawingOf(slots, values)).empty();
-            JudgeGame(fields, readsAsThisGame, problem.empty() ? DrawingProblem(header, DrawingOf(slots, values)) : problem,
-                      held, values);
+            const std::string refusal = problem.empty() ? DrawingProblem(header, DrawingOf(slots, values)) : problem;
+            JudgeGame(fields, refusal.empty(), refusal, held, values);
             if (!problem.empty() || values.size() > kMostValues) {
                 Refuse(pending, problem.empty() ? "more numbers than a drawing holds" : problem);
             } else {
@@ -217,6 +228,13 @@ void CsvReaderState::JudgeGame(const std::vector<std::string>& fields, bool read
                                const std::string& problem, const RowNumbersHeld& held,
                                const std::vector<int>& values) {
     ++judged;
+    if (layout.multiplierColumn < fields.size() && noMultiplierLine == 0) {
+        const std::string cell = Trimmed(fields[layout.multiplierColumn]);
+        if (cell != "2" && cell != "3" && cell != "4" && cell != "5" && cell != "10") {
+            noMultiplierLine = lineNumber;
+            noMultiplier = cell;
+        }
+    }
     const std::size_t count = held.written.size();
     fewestHeld = judged == 1 ? count : std::min(fewestHeld, count);
     mostHeld = std::max(mostHeld, count);
@@ -232,7 +250,7 @@ void CsvReaderState::JudgeGame(const std::vector<std::string>& fields, bool read
         if (!other.readsEveryRow) continue;
         std::vector<int> its;
         RowNumbersHeld itsHeld;
-        other.readsEveryRow = ReadRowNumbers(fields, layout, other.slots, its, itsHeld).empty() &&
+        other.readsEveryRow = ReadRowNumbers(fields, asWritten, other.slots, its, itsHeld).empty() &&
                               DrawingProblem(other.header, DrawingOf(other.slots, its)).empty();
     }
     if (!readsAsThisGame || !isPreset) return;
@@ -259,19 +277,30 @@ bool CsvReaderState::OfAnotherGame(std::string& reason) const {
     const std::string shape = game + " draws " + ShortSlots(slots);
     const std::string example = " (" + LineText(firstRefusedLine) + ": " + firstRefusal + ")";
     const std::string rows = IntToText(static_cast<int>(judged)) + (judged == 1 ? " row" : " rows");
+    // A last number taken for a multiplier stands for one more number a
+    // drawing as written, which another game's file may hold.
+    const bool multiplier = layout.multiplierColumn != static_cast<std::size_t>(-1);
     const std::string counted =
-        wrongCount < judged ? ""
+        multiplier ? "this file has " + IntToText(slots.Total() + 1) + " numbers a drawing; " + shape + ": "
+        : wrongCount < judged ? ""
         : fewestHeld == mostHeld
             ? "this file has " + IntToText(static_cast<int>(mostHeld)) + " numbers a drawing; " + shape + ": "
             : "no row of this file holds the " + IntToText(slots.Total()) + " numbers of a drawing; " + shape + ": ";
     for (const OtherGame& other : others) {
-        if (!other.readsEveryRow || notThisGame == 0) continue;
+        if (!other.readsEveryRow || (notThisGame == 0 && !multiplier)) continue;
         reason = counted + "the file looks like one of " + other.preset->name + " (" +
-                 DescribeShape(other.preset->shape) + "): all its " + rows + " read as its drawings, and " +
-                 IntToText(static_cast<int>(notThisGame)) + " cannot be drawings of " + game + example;
+                 DescribeShape(other.preset->shape) + "): all its " + rows + " read as its drawings" +
+                 (notThisGame == 0 ? ""
+                                   : ", and " + IntToText(static_cast<int>(notThisGame)) + " cannot be drawings of " +
+                                         game + example);
         return true;
     }
-    if (!counted.empty()) {
+    if (multiplier && noMultiplierLine != 0) {
+        reason = counted + "the last is no multiplier (" + Quoted(noMultiplier) + " on " + LineText(noMultiplierLine) +
+                 "): the file looks like another game's";
+        return true;
+    }
+    if (!counted.empty() && !multiplier) {
         reason = counted + "the file looks like another game's" + example;
         return true;
     }

@@ -44,7 +44,7 @@ bool NamesAnIgnoredColumn(const std::string& name) {
 // The names of the three columns of a split date, in the languages whose
 // date names are known above.
 bool NamesAMonth(const std::string& folded) {
-    return folded == "month" || folded == "monat" || folded == "mes" || folded == "mois" || folded == "ms";
+    return folded == "month" || folded == "monat" || folded == "mes" || folded == "mois";
 }
 bool NamesADay(const std::string& folded) {
     return folded == "day" || folded == "tag" || folded == "dia" || folded == "da" || folded == "jour";
@@ -355,6 +355,19 @@ std::string ColumnLabel(const CsvLayout& layout, std::size_t column) {
     return label;
 }
 
+void FindMultiplierColumn(const std::vector<std::string>& firstRow, const CsvBallSlots& slots, CsvLayout& layout) {
+    if (!layout.firstRowIsDrawing) return;
+    std::vector<int> values;
+    RowNumbersHeld held;
+    ReadRowNumbers(firstRow, layout, slots, values, held);
+    if (held.written.size() != static_cast<std::size_t>(slots.Total()) + 1) return;
+    const std::string cell = Trimmed(firstRow[held.lastColumn]);
+    const int last = held.written.back();
+    const bool multiplies = (last >= 2 && last <= 5) || last == 10;
+    if (NumberPieces(cell).size() != 1 || !multiplies) return;
+    layout.multiplierColumn = held.lastColumn;
+}
+
 std::string ShortSlots(const CsvBallSlots& slots) {
     std::string text = IntToText(slots.main);
     if (slots.extra > 0) text += " + " + IntToText(slots.extra);
@@ -377,7 +390,7 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
     for (std::size_t column : columns) {
         if (column >= fields.size()) break;
         const std::string cell = Trimmed(fields[column]);
-        if (IsWeekdayName(cell)) continue;
+        if (IsWeekdayName(cell) || column == layout.multiplierColumn) continue;
         std::vector<std::string> pieces = NumberPieces(cell);
         if (held.written.size() >= needed) {
             if (pieces.empty()) continue;

@@ -63,7 +63,16 @@ struct CsvLayout {
     std::size_t unnamedFrom = static_cast<std::size_t>(-1);
     // The first row is a drawing, not a header: its date reads.
     bool firstRowIsDrawing = false;
+    // Without a header, the column after the numbers that holds a
+    // multiplier (Power Play, Megaplier), left alone like a named one.
+    std::size_t multiplierColumn = static_cast<std::size_t>(-1);
 };
+
+// In a file without a header, whose first row holds one number more than a
+// drawing has: when that last number stands alone in its column and is a
+// multiplier's (2, 3, 4, 5 or 10), the column is left alone as a named
+// multiplier would be.
+void FindMultiplierColumn(const std::vector<std::string>& firstRow, const CsvBallSlots& slots, CsvLayout& layout);
 
 // The layout of the file from its first row. dateColumn counts from 1 and
 // names the date column outright; 0 finds it by its name (or three named
