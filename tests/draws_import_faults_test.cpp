@@ -552,6 +552,7 @@ TEST(OptionRefusals, SayTheRangeInTheUsersTerms) {
         {"import TX54_6.ZBR x.csv --date-column 99999999999", "--date-column: 99999999999 is outside 1 to 32768"},
         {"import TX54_6.ZBR x.csv --date-column two", "--date-column: \"two\" is not a whole number; give 1 to 32768"},
         {"--wait -1 games", "--wait: -1 is outside 0 to 86400, the seconds to wait"},
+        {"--wait nan games", "--wait: nan is outside 0 to 86400, the seconds to wait"},
         {"--wait soon games", "--wait: \"soon\" is not a number; give 0 to 86400, the seconds to wait"},
         {"create Lotto 5 40 TX --extra-balls 3 --extra-highest 10", "--extra-balls: 3 is outside 1 to 2"},
         {"create Lotto 5 40 TX --extra-balls 1 --extra-highest 0", "--extra-highest: 0 is outside 1 to 99"},

@@ -42,7 +42,8 @@ CLI::Validator NumberIn(double lowest, double highest, const std::string& meanin
             const double value = whole ? static_cast<double>(std::strtoll(start, &end, 10)) : std::strtod(start, &end);
             const bool read = !text.empty() && end != start && *end == '\0' && errno == 0;
             if (!read) return "\"" + text + "\" is not " + (whole ? "a whole number" : "a number") + "; give " + range;
-            if (value < lowest || value > highest) return text + " is outside " + range;
+            // Written so that "nan", which compares false with everything, is refused.
+            if (!(value >= lowest && value <= highest)) return text + " is outside " + range;
             return "";
         },
         "", "");
