@@ -43,7 +43,9 @@ std::vector<int> DistinctBalls(std::mt19937& random, int count, int highest, con
 // The drawings of a game as its own rules draw them: distinct main balls;
 // the balls of an own drum distinct from each other; a bonus ball from the
 // main drum, distinct from the main balls. Skewed towards low numbers so
-// that the ranking is no accident of ties.
+// that the ranking is no accident of ties, yet reaching the top of the drum
+// as a game's drawings do (an import takes a file whose numbers never come
+// near the top for another game's).
 std::vector<Drawing> MadeUpDrawings(const GamePreset& game, unsigned seed) {
     std::mt19937 random(seed);
     std::vector<Drawing> drawings;
@@ -68,7 +70,9 @@ std::vector<Drawing> MadeUpDrawings(const GamePreset& game, unsigned seed) {
             ++drawing.month;
         }
         drawing.day = day;
-        const int skewHighest = std::min(shape.highestNumber, shape.mainBalls + 1 + static_cast<int>(random() % 60));
+        const int skewHighest = random() % 4 == 0 ? shape.highestNumber
+                                                  : std::min(shape.highestNumber,
+                                                             shape.mainBalls + 1 + static_cast<int>(random() % 60));
         drawing.balls = DistinctBalls(random, shape.mainBalls, std::max(skewHighest, shape.mainBalls + 1), {});
         switch (shape.extra.kind) {
             case ExtraKind::OwnDrum:

@@ -201,8 +201,10 @@ TEST(GamePresets, EachTierIsAClassOfItsGameOnceAndTheBestComesFirst) {
     EXPECT_EQ(uk->tiers[4].mainMatched, 3);
 }
 
-// A database tells its game by its shape; EuroMillions and EuroJackpot share
-// theirs, so the name and then the state tell them apart.
+// A database tells its game by its shape with its name or state as create
+// --game writes them; EuroMillions and EuroJackpot share their shape, so the
+// name and then the state tell them apart. A lottery of a game's shape that
+// the user named is no preset.
 TEST(GamePresets, ADatabaseIsKnownByItsShapeThenItsNameOrState) {
     const LotteryShape euro = OwnDrumShape(5, 50, 2, 12);
     struct Case {
@@ -210,7 +212,10 @@ TEST(GamePresets, ADatabaseIsKnownByItsShapeThenItsNameOrState) {
         const char* key;  // nullptr: no preset
     };
     const Case cases[] = {
-        {{OwnDrumShape(5, 69, 1, 26), "My numbers", "TX", ""}, "powerball"},
+        {{OwnDrumShape(5, 69, 1, 26), "My numbers", "TX", ""}, nullptr},
+        {{OwnDrumShape(5, 69, 1, 26), "Powerball", "TX", ""}, "powerball"},
+        {{OwnDrumShape(5, 69, 1, 26), "My numbers", "US", ""}, "powerball"},
+        {{BonusShape(6, 49), "La Primitiva", "ES", ""}, nullptr},
         {{euro, "eurojackpot", "FR", ""}, "eurojackpot"},
         {{euro, "Euro", "FR", ""}, "euromillions"},
         {{euro, "Euro", "FI", ""}, "eurojackpot"},

@@ -257,14 +257,12 @@ TEST(DrawsImport, EveryPublishedLayoutImportsAsTheDrawingsTypedIntoTheEditor) {
     const Case cases[] = {
         {"ny-winning-numbers.csv", "US59$_5.ZBR"},  // newest first, CR LF, the powerball last in the column
         {"mega-ball-column.csv", "US59$_5.ZBR"},
-        {"uk-ball-columns.csv", "UK49_6.ZBR"},     // the bonus ball's column left alone: the lottery has none
-        {"german-semicolons.csv", "UK49_6.ZBR"},   // byte order mark, DD.MM.YYYY
-        {"day-first-slashes.csv", "UK49_6.ZBR"},   // tabs, D/M/YYYY
+        {"german-semicolons.csv", "UK49_6.ZBR"},   // byte order mark, DD.MM.YYYY, the Superzahl left alone
         {"euromillions-lucky-stars.csv", "FR50D125.ZBR"},       // a column per star, D-Mon-YYYY
         {"euromillions-winning-numbers.csv", "FR50D125.ZBR"},   // all seven in one column, the stars last
         {"eurojackpot-eurozahlen.csv", "FI50D125.ZBR"},         // both extra balls joined in one column
         {"uk-ball-columns.csv", "UK59B__6.ZBR"},
-        {"day-first-slashes.csv", "UK59B__6.ZBR"},
+        {"day-first-slashes.csv", "UK59B__6.ZBR"},  // tabs, D/M/YYYY
         {"canada-649-bonus-number.csv", "CA49B__6.ZBR"},  // ignored columns before the date
         {"lotto-max-bonus.csv", "CA50B__7.ZBR"},          // seven joined by hyphens, the bonus in its own column
     };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "database/conversions.h"
 #include "draws/csv_layout.h"
+#include "lottery/game_presets.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -46,6 +48,28 @@ std::string Quoted(const std::string& text) {
 
 std::string LineText(std::uint32_t line) { return "line " + IntToText(static_cast<int>(line)); }
 
+// Below this chance a genuine file of the game would not show what the file
+// shows (its numbers never near the top of a drum), so it is another game's.
+constexpr double kNoChanceOfThisGame = 1e-6;
+
+// Another game a file may be of: a preset of another shape, and whether
+// every row read so far is one of its drawings.
+struct OtherGame {
+    const GamePreset* preset = nullptr;
+    DatabaseHeader header;
+    CsvBallSlots slots;
+    bool readsEveryRow = true;
+};
+
+// One drum of the database's game, and the highest number the file's
+// drawings took from it.
+struct DrumTop {
+    std::string name;  // "main balls", as the refusal says it
+    int highest = 0;
+    int seen = 0;
+    double values = 0;  // how many numbers the file drew from it
+};
+
 }  // namespace
 
 struct CsvReaderState {
@@ -59,11 +83,27 @@ struct CsvReaderState {
     std::uint32_t lineNumber = 0;
     bool headerSeen = false;
     CsvLayout layout;
+    CsvLayout asWritten;  // the layout before any column is left alone by its values
     std::string fatal;
 
     std::vector<PendingRow> rows;
     std::vector<std::string> problems;
     Evidence dayFirst, monthFirst, bothWays;
+
+    // Whether the file is of another game: the rows whose numbers were
+    // judged, those this game refuses, and what the other games make of them.
+    std::uint32_t judged = 0, notThisGame = 0, wrongCount = 0;
+    std::size_t fewestHeld = 0, mostHeld = 0;
+    std::uint32_t firstRefusedLine = 0;
+    std::string firstRefusal;
+    std::vector<OtherGame> others;
+    bool isPreset = false;
+    std::vector<DrumTop> tops;
+    std::string anotherGame;
+    // A multiplier column found by its value in the first row: the first row
+    // where it holds something else, and what.
+    std::uint32_t noMultiplierLine = 0;
+    std::string noMultiplier;
 
     void Refuse(PendingRow& pending, const std::string& problem) {
         if (problems.size() < kMostListedRefusals) {
@@ -77,6 +117,9 @@ struct CsvReaderState {
     void EndRow();
     void ReadHeader(const std::string& text, bool tooLong);
     void ReadDataRow(const std::string& text, bool tooLong);
+    void JudgeGame(const std::vector<std::string>& fields, bool readsAsThisGame, const std::string& problem,
+                   const RowNumbersHeld& held, const std::vector<int>& values);
+    bool OfAnotherGame(std::string& reason) const;
     bool DecideOrder(DateOrder& order, std::string& reason) const;
     CsvRow Handed(const PendingRow& pending, DateOrder order) const;
 };
@@ -103,7 +146,17 @@ void CsvReaderState::ReadHeader(const std::string& text, bool tooLong) {
     } else if (!FindCsvLayout(text, options.dateColumn, layout, reason)) {
         fatal = LineText(lineNumber) + ": " + reason + "; name it with " + options.dateColumnChoice;
     }
+    asWritten = layout;
     headerSeen = true;
+    // A file without a header begins with its first drawing.
+    if (fatal.empty() && layout.firstRowIsDrawing) {
+        bool unclosed = false;
+        // The other games are judged on the row as it stands: a file of a
+        // game with one ball more is theirs, whatever its last number.
+        asWritten = layout;
+        FindMultiplierColumn(CsvFields(text, layout.separator, unclosed), slots, layout);
+        ReadDataRow(text, false);
+    }
 }
 
 void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
@@ -124,17 +177,24 @@ void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
     bool unclosed = false;
     std::vector<std::string> fields = CsvFields(text, layout.separator, unclosed);
     if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return Trimmed(f).empty(); })) return;
-    const std::string dateLabel = ColumnLabel(layout, layout.dateColumn);
+    const std::string dateLabel = DateLabel(layout);
     if (unclosed) {
         Refuse(pending, "a quote opened in the row is not closed before its end");
     } else if (layout.dateColumn >= fields.size()) {
         Refuse(pending, "the row has " + IntToText(static_cast<int>(fields.size())) + " columns; the date stands in " +
                             dateLabel);
     } else {
-        const std::string written = Trimmed(fields[layout.dateColumn]);
+        std::string written = Trimmed(fields[layout.dateColumn]);
         CsvDate date;
         std::string why;
-        if (!ReadCsvDate(written, date, why)) {
+        bool dated = false;
+        if (layout.date.split) {
+            written = Trimmed(fields[layout.date.month]) + "/" + Trimmed(fields[layout.date.day]) + "/" + written;
+            dated = ReadSplitCsvDate(fields, layout.date, date, why);
+        } else {
+            dated = ReadCsvDate(written, date, why);
+        }
+        if (!dated) {
             Refuse(pending, dateLabel + ": " + Quoted(written) + " is not a date; " + why);
         } else {
             pending.flags = kDated | (date.slashed ? kSlashed : 0);
@@ -147,7 +207,10 @@ void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
                 else if (date.first != date.second) bothWays.Note(lineNumber, written);
             }
             std::vector<int> values;
-            std::string problem = ReadRowNumbers(fields, layout, slots, values);
+            RowNumbersHeld held;
+            std::string problem = ReadRowNumbers(fields, layout, slots, values, held);
+            const std::string refusal = problem.empty() ? DrawingProblem(header, DrawingOf(slots, values)) : problem;
+            JudgeGame(fields, refusal.empty(), refusal, held, values);
             if (!problem.empty() || values.size() > kMostValues) {
                 Refuse(pending, problem.empty() ? "more numbers than a drawing holds" : problem);
             } else {
@@ -161,10 +224,101 @@ void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
     rows.push_back(pending);
 }
 
+void CsvReaderState::JudgeGame(const std::vector<std::string>& fields, bool readsAsThisGame,
+                               const std::string& problem, const RowNumbersHeld& held,
+                               const std::vector<int>& values) {
+    ++judged;
+    if (layout.multiplierColumn < fields.size() && noMultiplierLine == 0) {
+        const std::string cell = Trimmed(fields[layout.multiplierColumn]);
+        if (cell != "2" && cell != "3" && cell != "4" && cell != "5" && cell != "10") {
+            noMultiplierLine = lineNumber;
+            noMultiplier = cell;
+        }
+    }
+    const std::size_t count = held.written.size();
+    fewestHeld = judged == 1 ? count : std::min(fewestHeld, count);
+    mostHeld = std::max(mostHeld, count);
+    if (held.wrongCount) ++wrongCount;
+    if (!readsAsThisGame) {
+        ++notThisGame;
+        if (firstRefusedLine == 0) {
+            firstRefusedLine = lineNumber;
+            firstRefusal = problem;
+        }
+    }
+    for (OtherGame& other : others) {
+        if (!other.readsEveryRow) continue;
+        std::vector<int> its;
+        RowNumbersHeld itsHeld;
+        other.readsEveryRow = ReadRowNumbers(fields, asWritten, other.slots, its, itsHeld).empty() &&
+                              DrawingProblem(other.header, DrawingOf(other.slots, its)).empty();
+    }
+    if (!readsAsThisGame || !isPreset) return;
+    // The main drum gives the main balls and a bonus ball; the extra balls
+    // come from their own drum.
+    const std::size_t main = static_cast<std::size_t>(slots.main), extra = static_cast<std::size_t>(slots.extra);
+    for (std::size_t slot = 0; slot < values.size(); ++slot) {
+        const bool ofExtraDrum = slot >= main && slot < main + extra && !slots.extraFromMainDrum;
+        DrumTop& top = tops[ofExtraDrum ? 1 : 0];
+        top.seen = std::max(top.seen, values[slot]);
+        top.values += 1;
+    }
+}
+
+// A file of another game is refused whole, since reading it as far as this
+// game's balls go stores wrong drawings: when every row is a drawing of
+// another game's shape and some are none of this one's, when no row holds
+// as many numbers as this game draws, or when a drum's numbers never come
+// near its top in more drawings than chance allows (Cash4Life's four
+// numbers of its own drum read into Powerball's 26).
+bool CsvReaderState::OfAnotherGame(std::string& reason) const {
+    if (judged == 0) return false;
+    const std::string game = ShownName(header.lotteryName);
+    const std::string shape = game + " draws " + ShortSlots(slots);
+    const std::string example = " (" + LineText(firstRefusedLine) + ": " + firstRefusal + ")";
+    const std::string rows = IntToText(static_cast<int>(judged)) + (judged == 1 ? " row" : " rows");
+    // A last number taken for a multiplier stands for one more number a
+    // drawing as written, which another game's file may hold.
+    const bool multiplier = layout.multiplierColumn != static_cast<std::size_t>(-1);
+    const std::string counted =
+        multiplier ? "this file has " + IntToText(slots.Total() + 1) + " numbers a drawing; " + shape + ": "
+        : wrongCount < judged ? ""
+        : fewestHeld == mostHeld
+            ? "this file has " + IntToText(static_cast<int>(mostHeld)) + " numbers a drawing; " + shape + ": "
+            : "no row of this file holds the " + IntToText(slots.Total()) + " numbers of a drawing; " + shape + ": ";
+    for (const OtherGame& other : others) {
+        if (!other.readsEveryRow || (notThisGame == 0 && !multiplier)) continue;
+        reason = counted + "the file looks like one of " + other.preset->name + " (" +
+                 DescribeShape(other.preset->shape) + "): all its " + rows + " read as its drawings" +
+                 (notThisGame == 0 ? ""
+                                   : ", and " + IntToText(static_cast<int>(notThisGame)) + " cannot be drawings of " +
+                                         game + example);
+        return true;
+    }
+    if (multiplier && noMultiplierLine != 0) {
+        reason = counted + "the last is no multiplier (" + Quoted(noMultiplier) + " on " + LineText(noMultiplierLine) +
+                 "): the file looks like another game's";
+        return true;
+    }
+    if (!counted.empty() && !multiplier) {
+        reason = counted + "the file looks like another game's" + example;
+        return true;
+    }
+    for (const DrumTop& top : tops) {
+        if (top.values == 0 || top.seen >= top.highest) continue;
+        const double chance = std::pow(static_cast<double>(top.seen) / top.highest, top.values);
+        if (chance >= kNoChanceOfThisGame) continue;
+        reason = "the file looks like another game's: its " + top.name + " never go above " + IntToText(top.seen) +
+                 " in " + rows + ", where " + game + " draws them up to " + IntToText(top.highest);
+        return true;
+    }
+    return false;
+}
+
 bool CsvReaderState::DecideOrder(DateOrder& order, std::string& reason) const {
     order = options.dateOrder;
     if (order != DateOrder::Unknown) return true;
-    const std::string dateLabel = ColumnLabel(layout, layout.dateColumn);
+    const std::string dateLabel = DateLabel(layout);
     if (dayFirst.line != 0 && monthFirst.line != 0) {
         reason = dateLabel + " holds dates written day first (" + Quoted(dayFirst.date) + " on " +
                  LineText(dayFirst.line) + ") and month first (" + Quoted(monthFirst.date) + " on " +
@@ -200,7 +354,7 @@ CsvRow CsvReaderState::Handed(const PendingRow& pending, DateOrder order) const 
         if (!ResolveCsvDate(date, order, row.drawing.year, row.drawing.month, row.drawing.day, why)) {
             row.drawing = Drawing{};
             row.refused = true;
-            row.problem = ColumnLabel(layout, layout.dateColumn) + ": " + why;
+            row.problem = DateLabel(layout) + ": " + why;
             return row;
         }
         row.dated = true;
@@ -228,6 +382,21 @@ CsvDrawingsReader::CsvDrawingsReader(const DatabaseHeader& header, const CsvOpti
     state_->header = header;
     state_->options = options;
     state_->slots = BallSlotsOf(header);
+    // A database made from a preset holds that game; a file that cannot be
+    // of it is refused whole. Any database is compared with the presets of
+    // other shapes.
+    for (const GamePreset& preset : GamePresets()) {
+        if (preset.shape == header.shape) continue;
+        OtherGame other;
+        other.preset = &preset;
+        other.header = DatabaseHeader{preset.shape, preset.name, preset.state, ""};
+        other.slots = BallSlotsOf(other.header);
+        state_->others.push_back(other);
+    }
+    state_->isPreset = PresetOfDatabase(header) != nullptr;
+    const CsvBallSlots& slots = state_->slots;
+    state_->tops = {DrumTop{"main balls", slots.highest, 0, 0},
+                    DrumTop{slots.extra > 1 ? "extra balls" : "powerballs", slots.extraHighest, 0, 0}};
 }
 
 CsvDrawingsReader::~CsvDrawingsReader() = default;
@@ -266,6 +435,7 @@ bool CsvDrawingsReader::Finish(const std::function<void(const CsvRow&)>& take, s
         reason = "the file is empty: it has no header row";
         return false;
     }
+    if (!s.OfAnotherGame(s.anotherGame)) s.anotherGame.clear();
     DateOrder order;
     if (!s.DecideOrder(order, reason)) return false;
     for (const PendingRow& pending : s.rows) take(s.Handed(pending, order));
@@ -273,6 +443,8 @@ bool CsvDrawingsReader::Finish(const std::function<void(const CsvRow&)>& take, s
     reason.clear();
     return true;
 }
+
+const std::string& CsvDrawingsReader::AnotherGame() const { return state_->anotherGame; }
 
 bool ReadCsvDrawings(const std::string& text, const DatabaseHeader& header, const CsvOptions& options,
                      std::vector<CsvRow>& rows, std::string& reason) {

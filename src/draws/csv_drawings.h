@@ -53,6 +53,10 @@ public:
     // the file cannot be read as a whole (no header, no date column, slash
     // dates that read both ways).
     bool Finish(const std::function<void(const CsvRow&)>& take, std::string& reason);
+    // After Finish: why the file is another game's, as a whole, or empty.
+    // Its rows are handed on all the same, each judged on its own; an import
+    // writes none of them when this is set.
+    const std::string& AnotherGame() const;
 
 private:
     std::unique_ptr<CsvReaderState> state_;

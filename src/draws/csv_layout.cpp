@@ -9,8 +9,8 @@
 
 namespace {
 
-// More columns than any drawing has numbers.
-constexpr std::size_t kMostUnnamedColumns = 16;
+const std::string kColumnWord = "column ";
+
 
 // Header names as compared: lower case, letters and digits only, so that
 // "Draw Date", "draw_date" and "DrawDate" are one name.
@@ -35,10 +35,42 @@ bool NamesAnIgnoredColumn(const std::string& name) {
     static const char* const kIgnored[] = {"multiplier", "megaplier", "powerplay", "ballset",  "machine",
                                            "drawnumber", "drawno",    "drawnr",    "drawid",   "jackpot",
                                            "raffle",     "prize",     "winners",   "estimated", "weekday",
-                                           "dayofweek"};
+                                           "dayofweek",  "superzahl"};
     std::string folded = Folded(name);
     return std::any_of(std::begin(kIgnored), std::end(kIgnored),
                        [&](const char* word) { return folded.find(word) != std::string::npos; });
+}
+
+// The names of the three columns of a split date, in the languages whose
+// date names are known above.
+bool NamesAMonth(const std::string& folded) {
+    return folded == "month" || folded == "monat" || folded == "mes" || folded == "mois";
+}
+bool NamesADay(const std::string& folded) {
+    return folded == "day" || folded == "tag" || folded == "dia" || folded == "da" || folded == "jour";
+}
+bool NamesAYear(const std::string& folded) {
+    return folded == "year" || folded == "jahr" || folded == "ano" || folded == "ao" || folded == "anne" ||
+           folded == "annee";
+}
+
+// A weekday as results files write one beside the date: Wed, Wednesday,
+// Mi, Mittwoch, mer., mercredi, mié, miércoles. It is never a number of the
+// draw, in whichever column it stands.
+bool IsWeekdayName(const std::string& cell) {
+    static const char* const kWeekdays[] = {
+        "mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun", "monday", "tuesday",
+        "wednesday", "thursday", "friday", "saturday", "sunday", "mo", "di", "mi", "do", "fr", "sa", "so",
+        "montag", "dienstag", "mittwoch", "donnerstag", "freitag", "samstag", "sonnabend", "sonntag", "lun",
+        "mar", "mer", "jeu", "ven", "sam", "dim", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi",
+        "dimanche", "mie", "mi", "jue", "vie", "sb", "sab", "dom", "lunes", "martes", "mircoles", "miercoles",
+        "jueves", "viernes", "sbado", "sabado", "domingo"};
+    if (cell.empty() || cell.size() > 12) return false;
+    if (std::isalpha(static_cast<unsigned char>(cell[0])) == 0) return false;
+    const std::string folded = Folded(cell);
+    return !folded.empty() && std::none_of(folded.begin(), folded.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) != 0;
+           }) && std::any_of(std::begin(kWeekdays), std::end(kWeekdays), [&](const char* day) { return folded == day; });
 }
 
 std::string Quoted(const std::string& text) {
@@ -76,6 +108,48 @@ std::vector<std::string> NumberPieces(const std::string& cell) {
     }
     flush();
     return pieces;
+}
+
+// A piece that is meant as a number, even one refused as a ball's (a sign,
+// a decimal point); a piece with a letter is text.
+bool LooksNumeric(const std::string& piece) {
+    return std::all_of(piece.begin(), piece.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+    });
+}
+
+bool OneOrTwoDigits(const std::string& text, int highest) {
+    return AllDigits(text) && text.size() <= 2 && TextToInt(text) >= 1 && TextToInt(text) <= highest;
+}
+
+bool AYear(const std::string& text) { return AllDigits(text) && text.size() == 4; }
+
+// Three columns named Month, Day and Year, in any order.
+bool SplitDateByNames(const std::vector<std::string>& names, CsvDateColumns& date) {
+    const std::size_t none = names.size();
+    std::size_t month = none, day = none, year = none;
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        const std::string folded = Folded(names[column]);
+        if (NamesAMonth(folded) && month == none) month = column;
+        else if (NamesADay(folded) && day == none) day = column;
+        else if (NamesAYear(folded) && year == none) year = column;
+    }
+    if (month == none || day == none || year == none) return false;
+    date = CsvDateColumns{true, month, day, year, false};
+    return true;
+}
+
+// In a row without a header: two columns of a month and a day, in either
+// order, and then a four-digit year ("10,7,2015").
+bool SplitDateByValues(const std::vector<std::string>& fields, CsvDateColumns& date) {
+    for (std::size_t column = 0; column + 2 < fields.size(); ++column) {
+        const std::string &a = fields[column], &b = fields[column + 1];
+        if (!OneOrTwoDigits(a, 31) || !OneOrTwoDigits(b, 31) || !AYear(fields[column + 2])) continue;
+        if (TextToInt(a) > 12 && TextToInt(b) > 12) continue;
+        date = CsvDateColumns{true, column, column + 1, column + 2, true};
+        return true;
+    }
+    return false;
 }
 
 // What a value in this slot is, for a refusal.
@@ -195,23 +269,42 @@ bool FindCsvLayout(const std::string& headerRow, int dateColumn, CsvLayout& layo
     layout = CsvLayout{};
     layout.separator = SeparatorOf(headerRow);
     bool unclosed = false;
-    layout.names = CsvFields(headerRow, layout.separator, unclosed);
-    for (std::string& name : layout.names) name = Trimmed(name);
+    std::vector<std::string> fields = CsvFields(headerRow, layout.separator, unclosed);
+    for (std::string& field : fields) field = Trimmed(field);
+    CsvDate date;
+    std::string why;
+    auto readsAsDate = [&](const std::string& field) { return ReadCsvDate(field, date, why); };
+    auto named = std::find_if(fields.begin(), fields.end(), NamesADate);
     if (dateColumn > 0) {
-        if (static_cast<std::size_t>(dateColumn) > layout.names.size()) {
+        if (static_cast<std::size_t>(dateColumn) > fields.size()) {
             reason = "the date column is " + IntToText(dateColumn) + ", but the header row has " +
-                     IntToText(static_cast<int>(layout.names.size())) + " columns";
+                     IntToText(static_cast<int>(fields.size())) + " columns";
             return false;
         }
         layout.dateColumn = static_cast<std::size_t>(dateColumn - 1);
+        // A file without a header: its first row is a drawing like the rest.
+        layout.firstRowIsDrawing = readsAsDate(fields[layout.dateColumn]);
+    } else if (named != fields.end()) {
+        layout.dateColumn = static_cast<std::size_t>(named - fields.begin());
+    } else if (SplitDateByNames(fields, layout.date)) {
+        layout.dateColumn = std::max({layout.date.month, layout.date.day, layout.date.year});
+    } else if (auto valued = std::find_if(fields.begin(), fields.end(), readsAsDate); valued != fields.end()) {
+        layout.dateColumn = static_cast<std::size_t>(valued - fields.begin());
+        layout.firstRowIsDrawing = true;
+    } else if (SplitDateByValues(fields, layout.date)) {
+        layout.dateColumn = layout.date.year;
+        layout.firstRowIsDrawing = true;
     } else {
-        auto date = std::find_if(layout.names.begin(), layout.names.end(), NamesADate);
-        if (date == layout.names.end()) {
-            reason = "its header row names no date column (Date, Draw Date, Datum, Fecha, Data or Date du tirage)";
-            return false;
-        }
-        layout.dateColumn = static_cast<std::size_t>(date - layout.names.begin());
+        reason = "its header row names no date column (Date, Draw Date, Datum, Fecha, Data or Date du tirage)";
+        return false;
     }
+    if (layout.firstRowIsDrawing) {
+        // Without a header every column after the date holds numbers.
+        layout.unnamedFrom = layout.dateColumn + 1;
+        reason.clear();
+        return true;
+    }
+    layout.names = fields;
     // A second date after the draw's own (the last day a prize may be
     // claimed) is no number of the draw either.
     for (std::size_t column = layout.dateColumn + 1; column < layout.names.size(); ++column) {
@@ -220,30 +313,113 @@ bool FindCsvLayout(const std::string& headerRow, int dateColumn, CsvLayout& layo
     }
     // A header that names the date alone: the numbers stand in the columns
     // after it, unnamed.
-    if (layout.numberColumns.empty()) {
-        for (std::size_t column = layout.dateColumn + 1; column <= layout.dateColumn + kMostUnnamedColumns; ++column) {
-            if (column >= layout.names.size()) layout.numberColumns.push_back(column);
-        }
-    }
+    if (layout.numberColumns.empty()) layout.unnamedFrom = std::max(layout.names.size(), layout.dateColumn + 1);
     reason.clear();
     return true;
 }
 
+bool ReadSplitCsvDate(const std::vector<std::string>& fields, const CsvDateColumns& columns, CsvDate& date,
+                      std::string& reason) {
+    date = CsvDate{};
+    const std::size_t last = std::max({columns.month, columns.day, columns.year});
+    if (last >= fields.size()) {
+        reason = "the row ends before the year";
+        return false;
+    }
+    const std::string month = Trimmed(fields[columns.month]), day = Trimmed(fields[columns.day]),
+                      year = Trimmed(fields[columns.year]);
+    if (!OneOrTwoDigits(month, 99) || !OneOrTwoDigits(day, 99) || !AYear(year)) {
+        reason = "expected the month and the day as numbers and the year in four digits";
+        return false;
+    }
+    date.year = TextToInt(year);
+    date.first = TextToInt(month);
+    date.second = TextToInt(day);
+    // Found by their values, the first two read either way until the file
+    // tells which, as a slash date's do.
+    date.slashed = columns.orderOpen;
+    reason.clear();
+    return true;
+}
+
+std::string DateLabel(const CsvLayout& layout) {
+    if (!layout.date.split) return ColumnLabel(layout, layout.dateColumn);
+    const std::size_t first = std::min({layout.date.month, layout.date.day, layout.date.year});
+    return "columns " + IntToText(static_cast<int>(first + 1)) + " to " +
+           IntToText(static_cast<int>(layout.dateColumn + 1));
+}
+
 std::string ColumnLabel(const CsvLayout& layout, std::size_t column) {
-    std::string label = "column " + IntToText(static_cast<int>(column + 1));
+    std::string label = kColumnWord + IntToText(static_cast<int>(column + 1));
     if (column < layout.names.size()) label += " " + Quoted(layout.names[column]);
     return label;
 }
 
+void FindMultiplierColumn(const std::vector<std::string>& firstRow, const CsvBallSlots& slots, CsvLayout& layout) {
+    if (!layout.firstRowIsDrawing) return;
+    std::vector<int> values;
+    RowNumbersHeld held;
+    ReadRowNumbers(firstRow, layout, slots, values, held);
+    if (held.written.size() != static_cast<std::size_t>(slots.Total()) + 1) return;
+    const std::string cell = Trimmed(firstRow[held.lastColumn]);
+    const int last = held.written.back();
+    const bool multiplies = (last >= 2 && last <= 5) || last == 10;
+    if (NumberPieces(cell).size() != 1 || !multiplies) return;
+    layout.multiplierColumn = held.lastColumn;
+}
+
+std::string ShortSlots(const CsvBallSlots& slots) {
+    std::string text = IntToText(slots.main);
+    if (slots.extra > 0) text += " + " + IntToText(slots.extra);
+    if (slots.bonus > 0) text += " + bonus";
+    return text;
+}
+
 std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayout& layout,
-                           const CsvBallSlots& slots, std::vector<int>& values) {
+                           const CsvBallSlots& slots, std::vector<int>& values, RowNumbersHeld& held) {
     values.clear();
-    std::vector<std::size_t> columnOf;
+    held = RowNumbersHeld{};
     const std::size_t needed = static_cast<std::size_t>(slots.Total());
     const std::string expected = IntToText(static_cast<int>(needed)) + " numbers (" + DescribeSlots(slots) + ")";
+    std::vector<std::size_t> columns = layout.numberColumns;
+    for (std::size_t column = layout.unnamedFrom; column < fields.size(); ++column) columns.push_back(column);
+
+    // First what the row holds, so that a row of another game's file is
+    // refused as such instead of read as far as this game's balls go.
+    std::vector<std::size_t> used;
+    for (std::size_t column : columns) {
+        if (column >= fields.size()) break;
+        const std::string cell = Trimmed(fields[column]);
+        if (IsWeekdayName(cell) || column == layout.multiplierColumn) continue;
+        std::vector<std::string> pieces = NumberPieces(cell);
+        if (held.written.size() >= needed) {
+            if (pieces.empty()) continue;
+            if (!std::all_of(pieces.begin(), pieces.end(), LooksNumeric)) break;
+        }
+        for (const std::string& piece : pieces) {
+            held.written.push_back(!AllDigits(piece) ? 0 : piece.size() > 3 ? 100 : std::min(TextToInt(piece), 100));
+        }
+        used.push_back(column);
+    }
+    if (!used.empty()) {
+        held.firstColumn = used.front();
+        held.lastColumn = used.back();
+    }
+    if (held.written.size() > needed) {
+        held.wrongCount = true;
+        const std::string cell = Trimmed(fields[used.back()]);
+        if (used.size() == 1 || NumberPieces(cell).size() > needed) {
+            return ColumnLabel(layout, used.back()) + " holds " + IntToText(static_cast<int>(NumberPieces(cell).size())) +
+                   " numbers, " + Quoted(cell) + "; expected " + expected + " in all";
+        }
+        return "columns " + ColumnLabel(layout, held.firstColumn).substr(kColumnWord.size()) + " to " +
+               ColumnLabel(layout, held.lastColumn).substr(kColumnWord.size()) + " hold " +
+               IntToText(static_cast<int>(held.written.size())) + " numbers; a drawing of this lottery has " + expected;
+    }
+
+    std::vector<std::size_t> columnOf;
     std::size_t lastColumn = layout.dateColumn;
-    for (std::size_t column : layout.numberColumns) {
-        if (values.size() == needed || column >= fields.size()) break;
+    for (std::size_t column : used) {
         lastColumn = column;
         const std::string cell = Trimmed(fields[column]);
         const std::string label = ColumnLabel(layout, column);
@@ -251,10 +427,6 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
         if (pieces.empty()) {
             return label + " is empty; expected the " + SlotName(slots, values.size()) + ", a number from " +
                    Range(slots, values.size());
-        }
-        if (values.size() + pieces.size() > needed) {
-            return label + " holds " + IntToText(static_cast<int>(pieces.size())) + " numbers, " + Quoted(cell) +
-                   "; expected " + expected + " in all";
         }
         for (const std::string& piece : pieces) {
             std::size_t slot = values.size();
@@ -276,6 +448,7 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
         }
     }
     if (values.size() < needed) {
+        held.wrongCount = true;
         return "found " + IntToText(static_cast<int>(values.size())) + " of the " + expected +
                "; the row ends at " + ColumnLabel(layout, std::max(lastColumn, fields.empty() ? 0 : fields.size() - 1));
     }

@@ -2,7 +2,9 @@
 // as the program, for real draw histories.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,54 @@
 #include "platform/text_file.h"
 #include "shell/process_state.h"
 
+namespace {
+
+// A numeric option's value checked before it is converted, so that every
+// refusal says what the option takes in the user's words ("--last: 0 is
+// outside 1 to 10000, the drawings counted") instead of the library's own
+// text, which for an open range prints the largest double in full.
+CLI::Validator NumberIn(double lowest, double highest, const std::string& meaning, bool whole = true) {
+    auto shown = [](double value) {
+        std::string text = std::to_string(value);
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0') text.pop_back();
+            if (text.back() == '.') text.pop_back();
+        }
+        return text;
+    };
+    const std::string range = shown(lowest) + " to " + shown(highest) + ", " + meaning;
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const char* start = text.c_str();
+            char* end = nullptr;
+            errno = 0;
+            const double value = whole ? static_cast<double>(std::strtoll(start, &end, 10)) : std::strtod(start, &end);
+            const bool read = !text.empty() && end != start && *end == '\0' && errno == 0;
+            if (!read) return "\"" + text + "\" is not " + (whole ? "a whole number" : "a number") + "; give " + range;
+            // Written so that "nan", which compares false with everything, is refused.
+            if (!(value >= lowest && value <= highest)) return text + " is outside " + range;
+            return "";
+        },
+        "", "");
+}
+
+// The numbers of a ticket: whole numbers, each checked against its drum's
+// range once the database says which that is.
+const CLI::Validator kTicketNumber(
+    [](std::string& text) -> std::string {
+        const char* start = text.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long long value = std::strtoll(start, &end, 10);
+        if (text.empty() || end == start || *end != '\0' || errno != 0 || value < -2147483647 || value > 2147483647) {
+            return "\"" + text + "\" is no ticket number; a ticket holds whole numbers, each in its drum's range";
+        }
+        return "";
+    },
+    "", "");
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ResetProcessState();
     CLI::App app{"Works on Zanbora's data files: import, export, back-test, chart and check real drawings."};
@@ -26,7 +76,7 @@ int main(int argc, char** argv) {
     double waitSeconds = 5;
     app.add_option("--wait", waitSeconds,
                    "how long to wait for another Zanbora program to let the folder go (default 5 seconds)")
-        ->check(CLI::Range(0.0, 86400.0));
+        ->check(NumberIn(0, 86400, "the seconds to wait", false));
 
     std::string database;
     CLI::App* exportCommand = app.add_subcommand("export", "Write the drawings as CSV to standard output.");
@@ -44,9 +94,9 @@ int main(int argc, char** argv) {
     createCommand->add_option("--extra-balls", create.extraBalls,
                               "1 or 2 extra balls the player picks from a drum of their own (with --extra-highest); "
                               "up to 7 main balls and 99 then")
-        ->check(CLI::Range(1, 2));
+        ->check(NumberIn(1, 2, "the balls of the own drum"));
     createCommand->add_option("--extra-highest", create.extraHighest, "the highest number of that own drum")
-        ->check(CLI::Range(1, 99));
+        ->check(NumberIn(1, 99, "the own drum's highest number"));
     createCommand->add_flag("--bonus", create.bonus,
                             "a bonus ball is drawn from the main drum after the main balls; up to 7 main balls and 99 then");
     std::string gameKey, gameName, gameState;
@@ -65,8 +115,10 @@ int main(int argc, char** argv) {
     import->add_option("--since", importing.since, "only drawings on or after this date (YYYY-MM-DD)");
     import->add_option("--date-order", dateOrder, "how D/M/YYYY or M/D/YYYY dates read: dmy or mdy")
         ->check(CLI::IsMember({"dmy", "mdy"}));
+    // A row holds at most 65536 characters, so no file has more columns than
+    // half of that.
     import->add_option("--date-column", importing.csv.dateColumn, "the date column, counted from 1")
-        ->check(CLI::PositiveNumber);
+        ->check(NumberIn(1, 32768, "the date column counted from 1"));
     import->add_flag("--dry-run", importing.dryRun, "check and count, write nothing");
 
     int skipFirst = 50;
@@ -75,8 +127,9 @@ int main(int argc, char** argv) {
         "backtest", "Test how the picks of each method would have done on the past drawings.");
     backtest->add_option("DATABASE", database, "the database file")->required();
     backtest->add_option("--from", skipFirst, "drawings that only feed the counts (default 50)")
-        ->check(CLI::NonNegativeNumber);
-    backtest->add_option("--seed", seed, "seed of the quick picks (default 1)");
+        ->check(NumberIn(0, kMostDrawings, "the drawings that only feed the counts"));
+    backtest->add_option("--seed", seed, "seed of the quick picks (default 1)")
+        ->check(NumberIn(0, 4294967295.0, "the seed of the quick picks"));
 
     int recent = kDefaultRecentDrawings;
     std::string png;
@@ -86,7 +139,8 @@ int main(int argc, char** argv) {
     chart->add_option("OUT", png, "the PNG file to write")->required();
     chart->add_option("--kind", chartKind, "frequency (times drawn), overdue (drawings since) or recent (default frequency)")
         ->check(CLI::IsMember({"frequency", "overdue", "recent"}));
-    chart->add_option("--last", recent, "the drawings the recent kind counts (default 50)")->check(CLI::PositiveNumber);
+    chart->add_option("--last", recent, "the drawings the recent kind counts (default 50)")
+        ->check(NumberIn(1, kMostDrawings, "the latest drawings counted"));
     bool force = false;
     chart->add_flag("--force", force, "replace OUT even when it is not a PNG image");
 
@@ -94,15 +148,15 @@ int main(int argc, char** argv) {
     bool csvOut = false;
     CLI::App* check = app.add_subcommand("check", "Check a ticket against every drawing of a database.");
     check->add_option("DATABASE", database, "the database file")->required();
-    check->add_option("NUMBERS", ticketMain, "the ticket's main numbers")->required();
-    check->add_option("--extra", ticketExtra, "the ticket's extra balls, as its powerball");
+    check->add_option("NUMBERS", ticketMain, "the ticket's main numbers")->required()->check(kTicketNumber);
+    check->add_option("--extra", ticketExtra, "the ticket's extra balls, as its powerball")->check(kTicketNumber);
     check->add_flag("--csv", csvOut, "print the classes as CSV");
 
     CLI::App* stats = app.add_subcommand(
         "stats", "How often and how long ago each number was drawn, and which are hot or cold.");
     stats->add_option("DATABASE", database, "the database file")->required();
     stats->add_option("--last", recent, "the recent drawings counted apart (default 50)")
-        ->check(CLI::PositiveNumber);
+        ->check(NumberIn(1, kMostDrawings, "the latest drawings counted"));
     stats->add_flag("--csv", csvOut, "print the numbers as CSV");
 
     try {

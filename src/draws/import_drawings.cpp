@@ -1,10 +1,25 @@
 #include "draws/import_drawings.h"
 
+#include <algorithm>
+
 #include "database/conversions.h"
 
 namespace {
 
 std::tuple<int, int, int> KeyOf(const Drawing& drawing) { return {drawing.year, drawing.month, drawing.day}; }
+
+// The numbers of a drawing as they are compared: every game of today draws
+// each drum as a set, so a file that lists the balls sorted, or the two
+// stars the other way round, tells of the same drawing. The main balls are
+// one drum, the balls after them (the powerball, an own drum's, the bonus
+// ball) the other.
+Drawing DrumSets(Drawing drawing) {
+    std::sort(drawing.balls.begin(), drawing.balls.end());
+    std::sort(drawing.extras.begin(), drawing.extras.end());
+    return drawing;
+}
+
+bool SameNumbers(const Drawing& a, const Drawing& b) { return a.balls == b.balls && a.extras == b.extras; }
 
 }  // namespace
 
@@ -20,7 +35,7 @@ DrawingsMerge::DrawingsMerge(EditorData& data, const Drawing* since) : data_(dat
         Drawing drawing;
         if (!IsFinishedLine(line)) continue;
         kept_.push_back(line);
-        if (ParseRecordLine(data.header, line, drawing)) byDate_.emplace(KeyOf(drawing), line);
+        if (ParseRecordLine(data.header, line, drawing)) byDate_.emplace(KeyOf(drawing), DrumSets(drawing));
     }
 }
 
@@ -47,10 +62,11 @@ void DrawingsMerge::Add(const CsvRow& row) {
     std::string line = RecordLine(row.drawing);
     auto known = byDate_.find(KeyOf(row.drawing));
     if (known == byDate_.end()) {
-        byDate_.emplace(KeyOf(row.drawing), line);
+        byDate_.emplace(KeyOf(row.drawing), DrumSets(row.drawing));
         kept_.push_back(line);
         ++summary_.imported;
-    } else if (known->second == line) {
+    } else if (SameNumbers(known->second, DrumSets(row.drawing))) {
+        // The stored line keeps its order: it may be the order drawn.
         ++summary_.alreadyThere;
     } else {
         Refuse(row, "conflict: " + IsoDate(row.drawing) + " is already there with other numbers");

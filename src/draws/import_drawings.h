@@ -1,6 +1,7 @@
 // Merging published drawings into a database: each row is checked as the
 // editor checks a typed value, a date already in the database must hold the
-// same numbers, and the result is sorted and saved as the editor's final
+// same numbers (each drum the same set of them, in whatever order the file
+// writes them), and the result is sorted and saved as the editor's final
 // save does.
 #pragma once
 
@@ -39,7 +40,7 @@ private:
     bool hasSince_ = false;
     DateKey since_;
     std::vector<std::string> kept_;
-    std::map<DateKey, std::string> byDate_;
+    std::map<DateKey, Drawing> byDate_;  // each drum's numbers sorted
     ImportSummary summary_;
 };
 

@@ -71,9 +71,29 @@ ImportReport ImportCsvFile(const ImportRequest& request) {
         if (got == 0) break;
         reader.Feed(buffer.data(), got);
     }
+    // A file that another program writes while it is read would be taken in
+    // torn: part old, part new, or cut short.
+    if (OutsideStreamChanged(stream, reason)) {
+        return Refused(csvName + ": the file changed while it was read (" + reason +
+                       "); nothing was imported, import it again once it is complete");
+    }
     DrawingsMerge merge(data, request.since.empty() ? nullptr : &since);
-    if (!reader.Finish([&](const CsvRow& row) { merge.Add(row); }, reason)) {
+    int rows = 0;
+    if (!reader.Finish(
+            [&](const CsvRow& row) {
+                ++rows;
+                merge.Add(row);
+            },
+            reason)) {
         return Refused(csvName + ": " + reason + "; nothing was imported");
+    }
+    // An empty download reads as a header alone; "imported 0" with success
+    // would let a script take it for a day without a new drawing.
+    if (rows == 0) return Refused(csvName + ": the file holds no drawing, only its header row; nothing was imported");
+    // A file of another game is refused whole: the rows that happen to fit
+    // this game's drums would be wrong drawings.
+    if (!reader.AnotherGame().empty()) {
+        return Refused(csvName + ": " + reader.AnotherGame() + "; nothing was imported");
     }
     ImportReport report;
     report.summary = merge.Finish();
@@ -91,10 +111,14 @@ ImportReport ImportCsvFile(const ImportRequest& request) {
                          CountText(kMostDrawings) + " a database holds; nothing was written";
         return report;
     }
-    if (!request.dryRun && summary.imported > 0 && !SortAndSaveRecords(data)) {
-        report.result = ImportResult::Refused;
-        report.problem = database + ": cannot be written; it is as it was";
-        return report;
+    if (!request.dryRun && summary.imported > 0) {
+        // The refusal names the file whose write failed and why, so a full
+        // disk or a read-only folder can be told from a damaged database.
+        if (FileOutcome saved = SortAndSaveRecordsSaying(data); !saved) {
+            report.result = ImportResult::Refused;
+            report.problem = saved.report + "; " + database + " is as it was";
+            return report;
+        }
     }
     report.result = summary.refused == 0 ? ImportResult::Done : ImportResult::RowsRefused;
     return report;

@@ -94,14 +94,13 @@ void PadToTemplate(std::string& line, const std::string& templateLine) {
 // write that fails after the file was created is a failed save like one that
 // cannot create it: the replacement is dropped and the old file stays.
 template <typename Keep>
-bool WriteDatabase(const EditorData& data, Keep keep) {
+FileOutcome WriteDatabase(const EditorData& data, Keep keep) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(data.lineCount));
     for (int slot = 1; slot <= data.lineCount; ++slot) {
         if (keep(slot)) lines.push_back(Slot(data, slot));
     }
-    return static_cast<bool>(
-        WriteDatabaseFile(data.fileName, data.header, lines, nullptr, OnWriteFailure::Refuse));
+    return WriteDatabaseFile(data.fileName, data.header, lines, nullptr, OnWriteFailure::Refuse);
 }
 
 // The date of a line as the sort compares it: its full year, then its month,
@@ -223,10 +222,12 @@ bool MarkLineDeleted(EditorData& data) {
 }
 
 bool WriteAllLines(const EditorData& data) {
-    return WriteDatabase(data, [](int) { return true; });
+    return static_cast<bool>(WriteDatabase(data, [](int) { return true; }));
 }
 
-bool SortAndSaveRecords(EditorData& data) {
+bool SortAndSaveRecords(EditorData& data) { return static_cast<bool>(SortAndSaveRecordsSaying(data)); }
+
+FileOutcome SortAndSaveRecordsSaying(EditorData& data) {
     SortLinesByDate(data);
     int templateSlot = data.lineCount;
     return WriteDatabase(data, [&](int slot) {

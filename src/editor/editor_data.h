@@ -90,3 +90,5 @@ bool WriteAllLines(const EditorData& data);
 // the finished lines and the template line last. False, with the file as it
 // was, when it cannot be written; the sorted lines stay in data either way.
 bool SortAndSaveRecords(EditorData& data);
+// The same, with what a refusal says: the file whose write failed and why.
+FileOutcome SortAndSaveRecordsSaying(EditorData& data);

@@ -90,7 +90,10 @@ const GamePreset* PresetOfDatabase(const DatabaseHeader& header) {
     for (const GamePreset& preset : GamePresets()) {
         if (preset.shape == header.shape) ofShape.push_back(&preset);
     }
-    if (ofShape.size() <= 1) return ofShape.empty() ? nullptr : ofShape.front();
+    // The shape alone tells nothing: anyone may make a lottery of 6 balls up
+    // to 49 and a bonus ball without playing Lotto 6/49. create --game writes
+    // the game's name and state, and the user may change one of them, so the
+    // one left as the game has it is what tells.
     for (const GamePreset* preset : ofShape) {
         if (SameIgnoringCase(preset->name, header.lotteryName)) return preset;
     }

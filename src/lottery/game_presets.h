@@ -36,7 +36,7 @@ const std::vector<GamePreset>& GamePresets();
 // The preset of this key (compared without regard to case), or none.
 const GamePreset* FindGamePreset(const std::string& key);
 
-// The preset a database holds: the only one of its shape, or among several
-// of one shape (EuroMillions and EuroJackpot) the one of its lottery name,
-// then of its state; none when nothing tells.
+// The preset a database holds: among the presets of its shape, the one of
+// its lottery name, then the one of its state; none when neither tells, as
+// for a lottery of the same shape that the user made and named.
 const GamePreset* PresetOfDatabase(const DatabaseHeader& header);

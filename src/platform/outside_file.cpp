@@ -14,6 +14,8 @@ struct OutsideStreamState {
     std::uint64_t largest = 0;
     std::uint64_t taken = 0;
     std::string shownPath;
+    bool regular = false;
+    struct stat opened {};
     ~OutsideStreamState() {
         if (ownsFd && fd >= 0) ::close(fd);
     }
@@ -142,7 +144,31 @@ bool OpenOutsideStream(const std::string& path, std::uint64_t largestBytes, Outs
                  ", more than the " + Megabytes(largestBytes) + " read at most";
         return false;
     }
+    state->regular = S_ISREG(info.st_mode);
+    state->opened = info;
     stream.state = std::move(state);
+    return true;
+}
+
+bool OutsideStreamChanged(const OutsideStream& stream, std::string& what) {
+    const OutsideStreamState& state = *stream.state;
+    if (!state.regular) return false;
+    struct stat now;
+    if (::fstat(state.fd, &now) != 0) {
+        what = std::strerror(errno);
+        return true;
+    }
+    const struct stat& then = state.opened;
+    auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    if (now.st_size != then.st_size) {
+        what = "its size went from " + std::to_string(then.st_size) + " to " + std::to_string(now.st_size) + " bytes";
+    } else if (!same(now.st_mtim, then.st_mtim) || !same(now.st_ctim, then.st_ctim)) {
+        what = "it was written to";
+    } else if (state.taken != static_cast<std::uint64_t>(now.st_size)) {
+        what = std::to_string(state.taken) + " of its " + std::to_string(now.st_size) + " bytes could be read";
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -28,6 +28,13 @@ struct OutsideStream {
 // pipe, or is a regular file larger than that.
 bool OpenOutsideStream(const std::string& path, std::uint64_t largestBytes, OutsideStream& stream,
                        std::string& reason);
+// Whether the regular file being read is no longer as it was when it was
+// opened: its size, its last write or its change time moved (another program
+// truncated it, wrote over it or added to it), or what was read is not its
+// size. A file read while it changes mixes the old with the new, so a reader
+// refuses it. False for a pipe, which has none of these; true with the words
+// for what changed.
+bool OutsideStreamChanged(const OutsideStream& stream, std::string& what);
 // Reads the next piece into buffer; got is 0 at the end. False with a reason
 // on a read error or once more than largestBytes came (a pipe has no size to
 // check beforehand).

@@ -609,15 +609,19 @@ async function run() {
     check(/reads both day first and month first .*choose "Dates: day first" or "Dates: month first"/.test(shown.status),
           `a file whose dates read both ways is refused, naming the choice that settles it (“${shown.status}”)`);
     check(sameBytes(await dataFile('UK49_6.ZBR'), crlf(six)), 'and nothing is written');
-    shown = await importCsv('uk-ball-columns.csv');
+    shown = await importCsv('german-semicolons.csv');
     check(shown.status === 'imported 6, already there 0, refused 0',
-          `a file of one column per ball with D-Mon-YYYY dates imports (“${shown.status}”)`);
+          `a file of semicolons, DD.MM.YYYY and a German header imports (“${shown.status}”)`);
     check(sameBytes(await dataFile('UK49_6.ZBR'), readFileSync(join(importedDir, 'UK49_6.ZBR'))),
           'the six-ball database is byte-exact to what tzbr2-draws import makes');
-    for (const [name, what] of [['german-semicolons.csv', 'semicolons, DD.MM.YYYY and a German header'],
-                                ['day-first-slashes.csv', 'day-first slash dates']]) {
+    // Six balls and a bonus ball are another game's drawings: nothing of
+    // them is taken into a lottery of six balls.
+    for (const [name, what] of [['uk-ball-columns.csv', 'one column per ball and a bonus ball'],
+                                ['day-first-slashes.csv', 'day-first slash dates and a bonus ball']]) {
       shown = await importCsv(name);
-      check(shown.status === 'imported 0, already there 6, refused 0', `a file of ${what} holds the same drawings (“${shown.status}”)`);
+      check(/this file has 7 numbers a drawing; Lotto draws 6: the file looks like one of UK Lotto/.test(shown.status),
+            `a file of ${what} is refused as another game's (“${shown.status}”)`);
+      check(sameBytes(await dataFile('UK49_6.ZBR'), readFileSync(join(importedDir, 'UK49_6.ZBR'))), 'and nothing is written');
     }
     writeFileSync(join(uploads, 'bad-rows.csv'), 'Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6\n28/11/2024,1,2,3,4,5,6\n' +
       '29/11/2024,-5,2,3,4,5,6\n31/11/2024,1,2,3,4,5,6\n');

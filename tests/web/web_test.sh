@@ -60,7 +60,7 @@ cp "$work/first/ST45\$_5.ZBR" "$work/imported/"
 printf 'Lotto\r\n6\r\n49\r\nUK\r\n13,983,816\r\nMMDDYY____________\r\n' >"$work/imported/UK49_6.ZBR"
 if ! "$draws" --dir "$work/imported" import 'ST45$_5.ZBR' "$layouts/ny-winning-numbers.csv" >"$work/draws.log" 2>&1 ||
    ! "$draws" --dir "$work/imported" export 'ST45$_5.ZBR' >"$work/imported/ST45\$_5.csv" 2>>"$work/draws.log" ||
-   ! "$draws" --dir "$work/imported" import UK49_6.ZBR "$layouts/uk-ball-columns.csv" >>"$work/draws.log" 2>&1; then
+   ! "$draws" --dir "$work/imported" import UK49_6.ZBR "$layouts/german-semicolons.csv" >>"$work/draws.log" 2>&1; then
   echo "FAIL: $draws did not import the results files:"
   cat "$work/draws.log"
   exit 1
