@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "lottery/drums.h"
+
+namespace {
+
+struct ShapeDrums {
+    const char* what;
+    LotteryShape shape;
+    GameDrumList drums;
+};
+
+Drum Of(const char* name, int drawn, int highest, int picked, bool fromDrumBefore = false) {
+    Drum drum;
+    drum.name = name;
+    drum.drawn = drawn;
+    drum.highest = highest;
+    drum.fewestPicked = drum.mostPicked = picked;
+    drum.fromDrumBefore = fromDrumBefore;
+    return drum;
+}
+
+TEST(Drums, EveryKindOfTodayIsAListOfDrums) {
+    const ShapeDrums cases[] = {
+        {"classic", ClassicShape(6, 49, false), {Of("main", 6, 49, 6)}},
+        {"classic powerball", ClassicShape(5, 45, true), {Of("main", 5, 45, 5), Of("powerball", 1, 45, 1)}},
+        {"own drum of one", OwnDrumShape(5, 69, 1, 26), {Of("main", 5, 69, 5), Of("powerball", 1, 26, 1)}},
+        {"own drum of two", OwnDrumShape(5, 50, 2, 12), {Of("main", 5, 50, 5), Of("extra", 2, 12, 2)}},
+        {"bonus ball", BonusShape(6, 59), {Of("main", 6, 59, 6), Of("bonus", 1, 59, 0, true)}},
+        {"seven main balls", ClassicShape(7, 50, false), {Of("main", 7, 50, 7)}},
+    };
+    for (const ShapeDrums& c : cases) {
+        EXPECT_EQ(DrumsOfShape(c.shape), c.drums) << c.what;
+    }
+}
+
+// The drums count the numbers of a draw line and of a ticket as the shape
+// does, for every shape a file can describe.
+TEST(Drums, TheyHoldTheNumbersTheShapeDoes) {
+    std::vector<LotteryShape> shapes;
+    for (int main = 1; main <= 8; ++main) {
+        for (int highest : {8, 14, 49, 99}) {
+            shapes.push_back(ClassicShape(main, highest, false));
+            shapes.push_back(ClassicShape(main, highest, true));
+            shapes.push_back(BonusShape(main, highest));
+            for (int extras = 1; extras <= 3; ++extras) shapes.push_back(OwnDrumShape(main, highest, extras, 12));
+        }
+    }
+    for (const LotteryShape& shape : shapes) {
+        const GameDrumList drums = DrumsOfShape(shape);
+        EXPECT_EQ(NumbersDrawn(drums), NumbersPerDraw(shape)) << DescribeShape(shape);
+        EXPECT_EQ(MostNumbersPicked(drums), PickedBallCount(shape)) << DescribeShape(shape);
+    }
+}
+
+TEST(Drums, ADrumInWords) {
+    EXPECT_EQ(DescribeDrum(Of("main", 5, 69, 5)), "5 of 1-69");
+    EXPECT_EQ(DescribeDrum(Of("bonus", 1, 59, 0, true)), "bonus ball");
+    EXPECT_EQ(DescribeDrum(Of("supplementary", 2, 45, 0, true)), "2 supplementary balls");
+    Drum digits = Of("digit", 3, 9, 3);
+    digits.lowest = 0;
+    digits.repeats = digits.ordered = true;
+    EXPECT_EQ(DescribeDrum(digits), "3 digits 0-9");
+}
+
+}  // namespace
