@@ -535,7 +535,7 @@ TEST(AFileThatChangesWhileRead, IsRefusedAndNothingIsWritten) {
     TempDir dir;
     dir.Write("TX54_6.ZBR", DosLines(kLottoTexas));
     dir.Write("big.csv", csv);
-    EXPECT_EQ(ImportWhileChanged(dir, "big.csv", [] {}), "imported 9000, already there 0, refused 0");
+    EXPECT_EQ(ImportWhileChanged(dir, "big.csv", [] {}), "imported 9,000, already there 0, refused 0");
 }
 
 // Every numeric option refuses a value in the terms of what it counts,
