@@ -20,17 +20,24 @@ unsigned KeyByte(const std::string& entry, std::size_t at) {
     return at < entry.size() ? static_cast<unsigned char>(entry[at]) : 0u;
 }
 
-std::vector<std::string> ExpectedSorted(const DosText& catalogue) {
-    std::vector<std::string> entries;
-    for (std::size_t i = 0; i < catalogue.lines.size(); ++i) {
-        entries.push_back(catalogue.WholeLine(i));
-    }
+// A stable sort of the entries, each whole, by their first two bytes.
+std::vector<std::string> StablySorted(std::vector<std::string> entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
         if (KeyByte(a, 0) != KeyByte(b, 0)) return KeyByte(a, 0) < KeyByte(b, 0);
         return KeyByte(a, 1) < KeyByte(b, 1);
     });
     return entries;
 }
+
+std::vector<std::string> WholeLines(const DosText& catalogue) {
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < catalogue.lines.size(); ++i) {
+        entries.push_back(catalogue.WholeLine(i));
+    }
+    return entries;
+}
+
+std::vector<std::string> ExpectedSorted(const DosText& catalogue) { return StablySorted(WholeLines(catalogue)); }
 
 void CheckSortCatalogue(const std::string& bytes, const DosText& catalogue) {
     FreshWorkFolder();
@@ -43,13 +50,18 @@ void CheckSortCatalogue(const std::string& bytes, const DosText& catalogue) {
 }
 
 // A catalogue that lists the default database already (in any case) is left
-// exactly as it was. Otherwise every old byte stays: the text up to the first
-// Ctrl-Z, a line end if its last line had none, the new line, and whatever
-// followed the Ctrl-Z unless that was only end marks.
+// exactly as it was. Where the default's line falls in order at the end,
+// every old byte stays: the text up to the first Ctrl-Z, a line end if its
+// last line had none, the new line, and whatever followed the Ctrl-Z unless
+// that was only end marks. Otherwise the default is sorted in by state, as a
+// create sorts in what it adds, and the catalogue is written line by line.
 std::string ExpectedAfterFirstStart(const std::string& bytes, const DosText& catalogue) {
     for (std::size_t i = 0; i < catalogue.lines.size(); ++i) {
         if (SameIgnoringCase(catalogue.WholeLine(i), kDefaultDatabaseName)) return bytes;
     }
+    std::vector<std::string> entries = WholeLines(catalogue);
+    entries.push_back(kDefaultDatabaseName);
+    if (StablySorted(entries) != entries) return DosBytes(StablySorted(entries));
     std::size_t mark = bytes.find('\x1a');
     std::string expected = bytes.substr(0, mark);
     if (!expected.empty() && expected.back() != '\r' && expected.back() != '\n') expected += "\r\n";
@@ -71,11 +83,13 @@ void CheckFirstStart(const std::string& bytes, const DosText& catalogue) {
     Require(ReadWorkFile(kCatalogueFileName, after), "the first start lost the catalogue");
     Require(after == ExpectedAfterFirstStart(bytes, catalogue),
             "first start left the catalogue as " + Quoted(after));
-    // Read back, it lists every old entry, whole, and the default once.
+    // Read back, it lists every old entry, whole, and the default once, in
+    // their old order or sorted.
     std::vector<std::string> entries = ModelDosText(after).lines;
     std::vector<std::string> old = catalogue.lines;
     if (after != bytes) old.push_back(kDefaultDatabaseName);
-    Require(entries == old, "the catalogue does not read back as its old entries and the default");
+    Require(entries == old || entries == StablySorted(old),
+            "the catalogue does not read back as its old entries and the default");
 }
 
 }  // namespace
