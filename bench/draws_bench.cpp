@@ -12,7 +12,7 @@
 #include "draws/backtest.h"
 #include "draws/csv_drawings.h"
 #include "draws/import_drawings.h"
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 #include "platform/text_file.h"
 
 namespace {

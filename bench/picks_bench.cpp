@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
 #include "picks/analysis_screens.h"
 #include "platform/text_file.h"
 

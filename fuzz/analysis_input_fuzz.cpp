@@ -5,10 +5,10 @@
 #include <string>
 
 #include "analysis_checks.h"
-#include "lottery/database_file.h"
 #include "dos_text_model.h"
 #include "fuzz_folder.h"
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
+#include "lottery/database_file.h"
 #include "picks/analysis_screens.h"
 #include "platform/text_file.h"
 

@@ -8,11 +8,11 @@
 #include <tuple>
 #include <vector>
 
-#include "database/conversions.h"
 #include "dos_text_model.h"
-#include "editor/editor_data.h"
 #include "fuzz_folder.h"
+#include "lottery/editor_data.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "database/data_files.h"
 #include "dos_text_model.h"
 #include "fuzz_folder.h"
+#include "lottery/first_start.h"
 #include "platform/text_file.h"
 
 namespace {

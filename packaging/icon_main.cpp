@@ -8,7 +8,7 @@
 
 #include "platform/graph.h"
 #include "platform/host.h"
-#include "png_write.h"
+#include "platform/png/png_write.h"
 #include "screen/balls.h"
 #include "screen/graphics_start.h"
 

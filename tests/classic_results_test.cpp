@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "child_run.h"
-#include "database/data_files.h"
-#include "database/new_database.h"
 #include "database/review_screen.h"
+#include "lottery/new_database.h"
 #include "platform/graph.h"
 #include "program_run.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
+#include "store/data_files.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "database/current_database.h"
-#include "database/data_files.h"
+#include "lottery/current_database.h"
+#include "lottery/first_start.h"
 #include "platform/text_file.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
-#include "database/interrupted_work.h"
-#include "platform/folder_lock.h"
 #include "lottery/database_file.h"
+#include "lottery/first_start.h"
+#include "lottery/interrupted_work.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
-#include "database/interrupted_work.h"
-#include "database/new_database.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
+#include "lottery/interrupted_work.h"
+#include "lottery/new_database.h"
 #include "platform/text_file.h"
+#include "store/data_files.h"
 #include "temp_dir.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "child_run.h"
-#include "database/interrupted_work.h"
 #include "draws/game_commands.h"
 #include "draws_run.h"
+#include "lottery/interrupted_work.h"
 #include "platform/text_file.h"
 #include "program_run.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
 
 namespace {

@@ -15,11 +15,11 @@
 
 #include "draws/backtest.h"
 #include "draws/drawings.h"
+#include "draws_run.h"
+#include "lottery/analyses.h"
 #include "lottery/game_presets.h"
-#include "picks/analyses.h"
 #include "picks/analysis_screens.h"
 #include "platform/text_file.h"
-#include "draws_run.h"
 #include "temp_dir.h"
 
 namespace {

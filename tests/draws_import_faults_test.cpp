@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
 #include "draws/drawings.h"
 #include "draws/import_file.h"
+#include "draws_run.h"
 #include "lottery/game_presets.h"
 #include "platform/text_file.h"
-#include "draws_run.h"
+#include "store/conversions.h"
 #include "temp_dir.h"
 
 namespace {

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
 #include "draws/csv_drawings.h"
 #include "draws/drawings.h"
-#include "editor/editor_data.h"
+#include "draws_run.h"
 #include "editor/editor_screen.h"
+#include "lottery/analyses.h"
 #include "lottery/database_file.h"
-#include "picks/analyses.h"
+#include "lottery/editor_data.h"
 #include "picks/analysis_menu.h"
 #include "platform/outside_file.h"
 #include "platform/text_file.h"
 #include "screen/graphics_start.h"
 #include "script_host.h"
-#include "draws_run.h"
+#include "store/conversions.h"
 #include "temp_dir.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "draws/drawings.h"
 #include "platform/graph.h"
 #include "platform/outside_file.h"
+#include "platform/png/png_write.h"
 #include "png_read.h"
 #include "screen/graphics_start.h"
 #include "script_host.h"

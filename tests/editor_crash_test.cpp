@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "child_run.h"
-#include "editor/editor_data.h"
 #include "editor/editor_navigation.h"
+#include "lottery/editor_data.h"
 #include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"

@@ -12,11 +12,11 @@
 #include <tuple>
 #include <vector>
 
-#include "database/conversions.h"
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 #include "platform/text_file.h"
+#include "screen/process_state.h"
+#include "store/conversions.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/editor_screen.h"
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
 #include "picks/analysis_screens.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"

@@ -21,7 +21,7 @@
 #include "program_run.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "database/interrupted_work.h"
+#include "lottery/interrupted_work.h"
 #include "platform/text_file.h"
 #include "program_run.h"
 #include "temp_dir.h"

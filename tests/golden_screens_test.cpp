@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/graph.h"
+#include "platform/png/png_write.h"
 #include "png_read.h"
 #include "program_run.h"
 #include "shell/program.h"

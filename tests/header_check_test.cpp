@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
-#include "database/header_check.h"
+#include "lottery/header_check.h"
 #include "picks/analysis_menu.h"
 #include "picks/quick_pick.h"
 #include "platform/graph.h"
@@ -15,6 +14,7 @@
 #include "program_run.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "store/data_files.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "platform/directories.h"
 #include "platform/text_file.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

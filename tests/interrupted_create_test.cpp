@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "child_run.h"
-#include "database/interrupted_work.h"
+#include "lottery/interrupted_work.h"
 #include "platform/text_file.h"
 #include "program_run.h"
 #include "temp_dir.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
 #include "lottery/shape_line.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 #include "temp_dir.h"
 
 namespace {

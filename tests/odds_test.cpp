@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "database/conversions.h"
-#include "database/odds.h"
+#include "lottery/odds.h"
 #include "platform/text_file.h"
+#include "screen/process_state.h"
+#include "store/conversions.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

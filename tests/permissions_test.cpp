@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "child_run.h"
-#include "database/data_files.h"
+#include "lottery/first_start.h"
 #include "platform/text_file.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

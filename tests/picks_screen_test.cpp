@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
-#include "database/data_files.h"
 #include "lottery/database_file.h"
+#include "lottery/pick_labels.h"
 #include "picks/analysis_menu.h"
-#include "picks/pick_labels.h"
 #include "picks/quick_pick.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
 #include "program_run.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "store/conversions.h"
+#include "store/data_files.h"
 
 namespace {
 

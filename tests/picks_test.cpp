@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "picks/analyses.h"
-#include "picks/pick_labels.h"
-#include "picks/random_draw.h"
+#include "lottery/analyses.h"
+#include "lottery/pick_labels.h"
+#include "lottery/random_draw.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "database/data_files.h"
 #include "platform/directories.h"
 #include "platform/folder_lock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
+#include "store/data_files.h"
 #include "temp_dir.h"
 
 namespace {

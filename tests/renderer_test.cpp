@@ -11,7 +11,7 @@
 
 #include "platform/graph.h"
 #include "platform/graph_internal.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/graph.h"
 #include "screen/builtin_data.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
 #include "editor/editor_screen.h"
 #include "lottery/database_file.h"
 #include "picks/analysis_menu.h"
@@ -19,6 +18,7 @@
 #include "program_run.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
-#include "shell/process_state.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_data.h"
 #include "editor/editor_layout.h"
 #include "lottery/draw_record.h"
+#include "lottery/editor_data.h"
 #include "platform/graph.h"
 #include "program_run.h"
 #include "screen/graphics_start.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 #include "temp_dir.h"
 #include "todays_games.h"
 

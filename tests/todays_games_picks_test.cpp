@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
+#include "lottery/analyses.h"
 #include "lottery/draw_record.h"
-#include "picks/analyses.h"
+#include "lottery/random_draw.h"
 #include "picks/ball_row.h"
-#include "picks/random_draw.h"
 #include "platform/graph.h"
 #include "program_run.h"
+#include "store/conversions.h"
 #include "todays_games.h"
 
 namespace {

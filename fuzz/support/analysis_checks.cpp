@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <set>
 
-#include "database/conversions.h"
 #include "fuzz_folder.h"
-#include "picks/analyses.h"
-#include "picks/pick_labels.h"
+#include "lottery/analyses.h"
+#include "lottery/pick_labels.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "database/current_database.h"
-#include "database/data_files.h"
 #include "database/picker.h"
+#include "lottery/current_database.h"
 #include "platform/text_file.h"
 #include "screen/message_screen.h"
+#include "store/data_files.h"
 
 namespace {
 

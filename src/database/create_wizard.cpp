@@ -5,19 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "database/conversions.h"
-#include "database/current_database.h"
-#include "database/data_files.h"
-#include "database/new_database.h"
-#include "database/odds.h"
 #include "database/review_screen.h"
 #include "database/wizard_questions.h"
+#include "lottery/current_database.h"
+#include "lottery/first_start.h"
+#include "lottery/new_database.h"
+#include "lottery/odds.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
 #include "screen/message_screen.h"
 #include "screen/sliding_lines.h"
 #include "screen/warning_question.h"
 #include "screen/yes_no_question.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "database/catalogue_lines.h"
-#include "database/current_database.h"
-#include "database/data_files.h"
 #include "database/picker.h"
+#include "lottery/current_database.h"
 #include "lottery/database_file.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
@@ -16,6 +14,8 @@
 #include "screen/screen_opening.h"
 #include "screen/sliding_lines.h"
 #include "screen/warning_question.h"
+#include "store/catalogue_lines.h"
+#include "store/data_files.h"
 
 namespace {
 

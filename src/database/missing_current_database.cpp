@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "database/data_files.h"
+#include "lottery/first_start.h"
 #include "platform/text_file.h"
 #include "screen/graphics_start.h"
 #include "screen/message_screen.h"

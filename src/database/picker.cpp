@@ -3,9 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "database/catalogue_lines.h"
-#include "database/database_summary.h"
 #include "lottery/database_file.h"
+#include "lottery/database_summary.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
@@ -13,6 +12,7 @@
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
 #include "screen/screen_opening.h"
+#include "store/catalogue_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // texts that fade in and out, and the question whether all is correct.
 #pragma once
 
-#include "database/new_database.h"
+#include "lottery/new_database.h"
 
 // The two panels, drawn alike on page 1 and page 0.
 void DrawReviewPanels();

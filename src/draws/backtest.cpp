@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "database/conversions.h"
-#include "picks/analyses.h"
-#include "picks/random_draw.h"
+#include "lottery/analyses.h"
+#include "lottery/random_draw.h"
 #include "platform/keyboard.h"
+#include "store/conversions.h"
 
 namespace {
 

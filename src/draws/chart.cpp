@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/conversions.h"
 #include "draws/number_stats.h"
 #include "platform/graph.h"
 #include "screen/animated_text.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
 #include "screen/screen_opening.h"
+#include "store/conversions.h"
 
 namespace {
 

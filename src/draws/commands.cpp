@@ -4,25 +4,25 @@
 #include <cstdio>
 #include <vector>
 
-#include "database/conversions.h"
-#include "database/data_files.h"
-#include "database/new_database.h"
-#include "database/odds.h"
 #include "draws/backtest.h"
 #include "draws/chart.h"
 #include "draws/chart_output.h"
 #include "draws/drawings.h"
-#include "draws/game_drums.h"
-#include "draws/game_commands.h"
-#include "draws/import_drawings.h"
 #include "draws/export_drawings.h"
-#include "editor/editor_data.h"
+#include "draws/game_commands.h"
+#include "draws/game_drums.h"
+#include "draws/import_drawings.h"
 #include "lottery/database_file.h"
+#include "lottery/editor_data.h"
+#include "lottery/new_database.h"
+#include "lottery/odds.h"
 #include "platform/graph.h"
+#include "platform/png/png_write.h"
 #include "platform/text_file.h"
 #include "screen/entry_field.h"
 #include "screen/graphics_start.h"
-#include "script_host.h"
+#include "store/conversions.h"
+#include "store/data_files.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "database/conversions.h"
 #include "draws/drawings.h"
+#include "store/conversions.h"
 
 namespace {
 

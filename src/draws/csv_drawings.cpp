@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "database/conversions.h"
 #include "draws/csv_layout.h"
 #include "lottery/game_presets.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

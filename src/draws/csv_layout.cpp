@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "database/conversions.h"
 #include "draws/game_drums.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "database/conversions.h"
-#include "picks/analyses.h"
-#include "picks/analysis_screens.h"
+#include "lottery/analyses.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "database/interrupted_work.h"
 #include "draws/chart.h"
 #include "draws/commands.h"
 #include "draws/game_commands.h"
 #include "draws/number_stats.h"
 #include "draws/report_commands.h"
+#include "lottery/interrupted_work.h"
 #include "platform/folder_lock.h"
 #include "platform/text_file.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "database/conversions.h"
 #include "draws/drawings.h"
 #include "lottery/lottery_shape.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "database/conversions.h"
-#include "database/data_files.h"
-#include "database/new_database.h"
-#include "database/odds.h"
 #include "draws/commands.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
 #include "lottery/game_presets.h"
+#include "lottery/new_database.h"
+#include "lottery/odds.h"
 #include "platform/text_file.h"
 #include "screen/entry_field.h"
+#include "store/conversions.h"
+#include "store/data_files.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "database/conversions.h"
 #include "lottery/game_presets.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 namespace {
 

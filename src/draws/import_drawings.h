@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "draws/csv_drawings.h"
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 
 struct ImportSummary {
     int imported = 0;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "database/conversions.h"
-#include "editor/editor_data.h"
 #include "lottery/database_file.h"
+#include "lottery/editor_data.h"
 #include "lottery/lottery_shape.h"
 #include "platform/outside_file.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "editor/editor_data.h"
 #include "editor/editor_layout.h"
+#include "lottery/editor_data.h"
 
 // Opens the box over the cell with firstKey already typed, takes at most
 // maxLength characters of the class and offers them to StoreCellValue on

@@ -2,7 +2,7 @@
 // cell, and the places and colours of the side boxes' texts.
 #pragma once
 
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 #include "platform/graph.h"
 
 // The columns by the number of ball columns: the month's x, and the first

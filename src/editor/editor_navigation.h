@@ -2,7 +2,7 @@
 // column, and the slot shown in the first row.
 #pragma once
 
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 
 // What a key did. moved: something must be drawn again; scrolled: an arrow
 // key moved the window, so every row is drawn again, not just the cursor.

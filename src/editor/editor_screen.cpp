@@ -4,26 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
-#include "screen/entry_field.h"
 #include "database/picker.h"
 #include "editor/cell_entry.h"
-#include "editor/editor_data.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_navigation.h"
 #include "editor/editor_notice.h"
 #include "editor/finish_editing.h"
+#include "lottery/editor_data.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 #include "screen/animated_text.h"
 #include "screen/balls.h"
+#include "screen/entry_field.h"
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
 #include "screen/message_screen.h"
 #include "screen/screen_opening.h"
 #include "screen/text_fit.h"
+#include "store/conversions.h"
 
 namespace {
 

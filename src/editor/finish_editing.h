@@ -2,7 +2,7 @@
 // save.
 #pragma once
 
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 
 // Shows the screen and runs SortAndSaveRecords; false when the file could
 // not be written.

@@ -6,7 +6,7 @@
 #include "installer/installer.h"
 #include "platform/directories.h"
 #include "platform/text_file.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 
 int main(int argc, char** argv) {
     ResetProcessState();

@@ -8,8 +8,8 @@
 #include "platform/text_file.h"
 #include "screen/animated_text.h"
 #include "screen/graphics_start.h"
+#include "screen/process_state.h"
 #include "screen/program_entry.h"
-#include "shell/process_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "lottery/create_database.h"
 
-#include "database/data_files.h"
-#include "database/interrupted_work.h"
-#include "database/new_database.h"
+#include "lottery/interrupted_work.h"
+#include "lottery/new_database.h"
 #include "platform/text_file.h"
+#include "store/data_files.h"
 
 CreateOutcome CreateAndListDatabase(const std::string& fileName, const DatabaseHeader& header,
                                     const std::vector<std::string>& lines,

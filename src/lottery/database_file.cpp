@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "database/conversions.h"
 #include "lottery/draw_record.h"
 #include "lottery/shape_line.h"
+#include "store/conversions.h"
 
 namespace {
 

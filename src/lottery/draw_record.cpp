@@ -1,6 +1,6 @@
 #include "lottery/draw_record.h"
 
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "database/header_check.h"
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
+#include "lottery/header_check.h"
 #include "picks/pick_message.h"
 #include "picks/show_picks.h"
 #include "platform/graph.h"
@@ -49,18 +49,6 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
 }
 
 }  // namespace
-
-bool ReadAnalysisInput(const std::string& databaseFile, std::size_t lineLength,
-                       AnalysisInput& input) {
-    TextFile file;
-    if (!OpenTextFile(file, databaseFile)) return false;
-    DatabaseContent content;
-    ReadDatabaseContent(file, lineLength, content);
-    CloseTextFile(file);
-    input.header = content.header;
-    input.lines = std::move(content.lines);
-    return true;
-}
 
 void MostFrequentNumbers(const std::string& databaseFile, const std::string& lotteryName) {
     RunAnalysis(kMostFrequent, databaseFile, lotteryName);

@@ -1,10 +1,10 @@
 #include "picks/pick_message.h"
 
-#include "database/conversions.h"
-#include "database/header_check.h"
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
+#include "lottery/header_check.h"
 #include "picks/ball_row.h"
 #include "screen/message_screen.h"
+#include "store/conversions.h"
 
 // The header check refuses exactly the totals that have no row of balls.
 static_assert(kFewestBallsInAll == kFewestBallsShown && kMostBallsInAll == kMostBallsShown,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
+#include "store/data_files.h"
 
 void ShowCannotOpen(const std::string& title, const std::string& fileName);
 void ShowTooManyLines(const std::string& title);

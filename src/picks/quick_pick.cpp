@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
-#include "database/header_check.h"
 #include "lottery/database_file.h"
+#include "lottery/header_check.h"
+#include "lottery/random_draw.h"
 #include "picks/ball_row.h"
 #include "picks/pick_message.h"
-#include "picks/random_draw.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
@@ -16,6 +15,7 @@
 #include "screen/key_wait.h"
 #include "screen/message_screen.h"
 #include "screen/screen_opening.h"
+#include "store/conversions.h"
 
 namespace {
 

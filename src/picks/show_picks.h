@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lottery/lottery_shape.h"
-#include "picks/pick_labels.h"
+#include "lottery/pick_labels.h"
 
 // Draws the result box and the balls with the labels (main labels 1 to the
 // shape's main balls, then powerball labels 1 and on for the extra balls the

@@ -1,12 +1,11 @@
 #include "shell/main_menu.h"
 
 #include "database/change_database.h"
-#include "database/database_summary.h"
 #include "database/create_wizard.h"
-#include "database/data_files.h"
 #include "database/delete_database.h"
 #include "editor/editor_screen.h"
 #include "help/help_menu.h"
+#include "lottery/database_summary.h"
 #include "picks/analysis_menu.h"
 #include "picks/quick_pick.h"
 #include "platform/graph.h"
@@ -14,6 +13,7 @@
 #include "screen/frames.h"
 #include "screen/graphics_start.h"
 #include "screen/menu.h"
+#include "store/data_files.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "shell/program.h"
 
-#include "database/data_files.h"
 #include "database/missing_current_database.h"
+#include "lottery/first_start.h"
 #include "platform/folder_lock.h"
 #include "platform/graph.h"
 #include "screen/graphics_start.h"
+#include "screen/process_state.h"
 #include "screen/program_entry.h"
 #include "shell/framing_screens.h"
 #include "shell/main_menu.h"
-#include "shell/process_state.h"
 
 int RunZanbora() {
     ResetRunState();

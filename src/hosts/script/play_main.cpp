@@ -7,8 +7,8 @@
 
 #include "installer/installer.h"
 #include "platform/directories.h"
+#include "screen/process_state.h"
 #include "script_host.h"
-#include "shell/process_state.h"
 #include "shell/program.h"
 
 namespace {

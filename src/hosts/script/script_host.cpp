@@ -10,7 +10,8 @@
 #include "graph.h"
 #include "host.h"
 #include "keyboard.h"
-#include "shell/process_state.h"
+#include "platform/png/png_write.h"
+#include "screen/process_state.h"
 #include "text_file.h"
 
 namespace {

@@ -56,11 +56,6 @@ ScriptRun RunScripted(const ScriptOptions& options, ProgramEntry entry);
 // The text log line of one OutTextXY call, as --texts writes it.
 std::string FormatTextRecord(const TextRecord& record);
 
-// Writes a page capture as a PNG in the standard palette.
-bool WritePagePng(const std::string& path, const std::uint8_t* pixels);
-// The same PNG as bytes in memory, for a writer that saves it its own way.
-bool PagePngBytes(const std::uint8_t* pixels, std::string& bytes);
-
 // One item of a key script. A key carries its codes (one, or 0 and a scan
 // code for an extended key) and the timing the items before it gave it.
 struct ScriptItem {

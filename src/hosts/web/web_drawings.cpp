@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "database/data_files.h"
 #include "draws/export_drawings.h"
 #include "draws/import_file.h"
 #include "editor/editor_screen.h"
 #include "platform/text_file.h"
+#include "store/data_files.h"
 
 namespace {
 

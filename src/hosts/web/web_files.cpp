@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "database/data_files.h"
 #include "editor/editor_screen.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
 #include "platform/text_file.h"
+#include "store/data_files.h"
 #include "web_page.h"
 
 namespace {

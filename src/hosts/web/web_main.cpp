@@ -2,7 +2,7 @@
 // (page.js loads it before this runs); when the program ends, the page offers
 // to start it again, and files the user chooses meanwhile are still added.
 #include "platform/text_file.h"
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 #include "shell/program.h"
 #include "web_drawings.h"
 #include "web_files.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "database/catalogue_lines.h"
-#include "database/current_database.h"
 #include "draws/chart.h"
 #include "draws/game_drums.h"
 #include "draws/number_stats.h"
 #include "draws/ticket_check.h"
+#include "lottery/current_database.h"
 #include "platform/graph.h"
 #include "platform/text_file.h"
+#include "store/catalogue_lines.h"
 
 namespace {
 

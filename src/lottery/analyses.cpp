@@ -1,4 +1,4 @@
-#include "picks/analyses.h"
+#include "lottery/analyses.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,10 @@
 #include <limits>
 #include <utility>
 
-#include "database/conversions.h"
 #include "lottery/draw_record.h"
-#include "picks/pick_labels.h"
+#include "lottery/pick_labels.h"
+#include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 
@@ -229,4 +230,16 @@ PickLabels PickLabelsOf(const PickResult& result) {
         labels.powerballLabels[k + 1] = IntToText(result.powerballNumbers[k]);
     }
     return labels;
+}
+
+bool ReadAnalysisInput(const std::string& databaseFile, std::size_t lineLength,
+                       AnalysisInput& input) {
+    TextFile file;
+    if (!OpenTextFile(file, databaseFile)) return false;
+    DatabaseContent content;
+    ReadDatabaseContent(file, lineLength, content);
+    CloseTextFile(file);
+    input.header = content.header;
+    input.lines = std::move(content.lines);
+    return true;
 }

@@ -1,16 +1,12 @@
-#include "database/new_database.h"
+#include "lottery/new_database.h"
 
 #include <algorithm>
 
-#include "database/conversions.h"
-#include "database/data_files.h"
 #include "lottery/draw_record.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
-
-// Catalogue lines are carried over whole, however long.
-constexpr int kWholeLine = 1 << 20;
 
 constexpr std::size_t kMinNameLength = 2;
 constexpr std::size_t kStateLength = 2;
@@ -80,37 +76,4 @@ CreateOutcome CreateNewDatabase(const LotteryAnswers& answers, const std::string
     // run-time error: the safe replace keeps every old file as it was.
     return CreateAndListDatabase(DatabaseFileName(answers), header, {TemplateLine(header.shape)},
                                  &typed, OnWriteFailure::Refuse);
-}
-
-bool CatalogueLists(const std::string& fileName) {
-    // Only a plain file is read: a folder of that name lists nothing, and
-    // adding to it is refused and reported later.
-    if (!TextFileExists(kCatalogueFileName)) return false;
-    TextFile catalogue;
-    if (!OpenTextFile(catalogue, kCatalogueFileName)) return false;
-    bool listed = false;
-    while (!listed && !AtEndOfFile(catalogue)) {
-        listed = SameNameIgnoringCase(ReadTextLine(catalogue, kWholeLine), fileName);
-    }
-    CloseTextFile(catalogue);
-    return listed;
-}
-
-FileOutcome AppendToCatalogue(const std::string& fileName, OnWriteFailure onWriteFailure) {
-    std::vector<std::string> entries;
-    if (TextFileExists(kCatalogueFileName)) {
-        // A catalogue that refuses appending (read-only) is left as it is,
-        // even though a replacement beside it could be made.
-        TextFile probe;
-        FileOutcome appendable = AppendTextFile(probe, kCatalogueFileName);
-        if (!appendable) return appendable;
-        // Nothing was written through it, so it is let go without the sync
-        // of a close that commits, which a full disk would fail.
-        probe = TextFile();
-        // A catalogue that lets itself be appended to but not read is a fault
-        // of the disk, as for any file being read.
-        EndIfRefused(ReadTextFileLines(kCatalogueFileName, entries, kWholeLine));
-    }
-    entries.push_back(fileName);
-    return ReplaceTextFile(kCatalogueFileName, entries, onWriteFailure);
 }

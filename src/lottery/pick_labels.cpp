@@ -1,6 +1,6 @@
-#include "picks/pick_labels.h"
+#include "lottery/pick_labels.h"
 
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 PickLabels NumberedPickLabels() {
     PickLabels labels;

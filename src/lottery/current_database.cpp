@@ -1,6 +1,6 @@
-#include "database/current_database.h"
+#include "lottery/current_database.h"
 
-#include "database/data_files.h"
+#include "lottery/first_start.h"
 #include "platform/text_file.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Which database is current: the settings file and the names reloaded from it.
+// Which database is current: the settings file (named in store/data_files.h)
+// rewritten, and the names reloaded from it.
 // Byte by byte: docs/file-formats.md, "The settings, ZBRDATA.ZBR".
 #pragma once
 

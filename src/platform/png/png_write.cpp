@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graph.h"
-#include "png_write.h"
-#include "script_host.h"
+#include "platform/graph.h"
+#include "platform/png/png_write.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "shell/process_state.h"
+#include "screen/process_state.h"
 
-#include "database/data_files.h"
 #include "platform/directories.h"
 #include "platform/folder_lock.h"
 #include "platform/graph.h"
@@ -8,6 +7,7 @@
 #include "platform/text_file.h"
 #include "screen/animated_text.h"
 #include "screen/entry_field.h"
+#include "store/data_files.h"
 
 void ResetRunState() {
     ResetGraphics();

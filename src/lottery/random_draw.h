@@ -1,4 +1,4 @@
-// The quick pick's random numbers.
+// The quick pick's random numbers, which the companion's back-test draws too.
 #pragma once
 
 #include <vector>

@@ -3,7 +3,8 @@
 // accepted value, and the date sort and clean-up when the user leaves.
 //
 // Everything here works on an EditorData the caller owns and draws nothing,
-// so the editor screen and the command-line companion share it.
+// so the editor screen, the command-line companion's import and the web page
+// share it here in the lottery module, below all three.
 #pragma once
 
 #include <cstddef>

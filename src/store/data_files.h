@@ -1,11 +1,13 @@
-// The catalogue and settings files, the first start and the current
-// database. The database files themselves are read and written in lottery/.
+// The catalogue and settings files and the current database they name. The
+// first start that writes them is in lottery/first_start.h, and the database
+// files themselves are read and written in lottery/.
 // Byte by byte: docs/file-formats.md, "The catalogue, CONTROL.ZBR" and "The settings, ZBRDATA.ZBR".
 #pragma once
 
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/text_file.h"
 
@@ -25,22 +27,29 @@ struct CurrentDatabase {
 CurrentDatabase& Current();
 void ResetCurrentDatabase();
 
-void EnsureDataFiles();
-void LoadCurrentLottery();
-
 // True when the settings file names no database of the folder: an empty
 // name, one that is not a bare file name, or a file that is not there. A
 // file that is there but cannot be opened is not missing: loading it ends the
 // program naming why, and nothing is written over it.
 bool CurrentDatabaseIsMissing();
-// Makes another database current when the one named is missing: the first
-// of the catalogue that opens, or, with none, the default database, written
-// again where it is missing and listed where it is not. The settings file is
-// replaced safely; a file that cannot be written ends the program, as at the
-// first start. True when the default database was the way out.
-bool ReplaceMissingCurrentDatabase();
 // Sorts CONTROL.ZBR by state (its first two characters), in place; done when
 // there is none, refused with the old catalogue as it was. A catalogue that
 // cannot be read, or whose replacement fails while it is written, is a
 // run-time error unless the caller takes write failures as refusals.
 FileOutcome SortCatalogue(OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);
+
+// True when the entries stand in the order SortCatalogue leaves them.
+bool CatalogueInOrder(const std::vector<std::string>& entries);
+
+// True when a line of the catalogue names the file, in whatever letters;
+// false without a catalogue, or when it is not a plain file.
+bool CatalogueLists(const std::string& fileName);
+
+// Adds the name as the catalogue's new last line, creating the catalogue when
+// there is none. The catalogue is replaced whole, so it is always either the
+// old one or the new one, and a last line that lacked its line end cannot
+// swallow the new entry. Refused, with the catalogue unchanged and the
+// reason, when it cannot be opened for appending or replaced. A write that
+// fails half-way ends the program unless onWriteFailure takes it as a refusal.
+FileOutcome AppendToCatalogue(const std::string& fileName,
+                              OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);

@@ -1,9 +1,10 @@
-// What a kill or a crash can leave half done in the data folder, and how the
-// next start clears or finishes it.
+// The create mark: which creates a kill or a full disk may have left half
+// done. lottery/interrupted_work.h finishes them at the next start.
 // Byte by byte: docs/file-formats.md, "The create mark, CREATING.TMP".
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The mark of creates under way: one database file name a line. A name is
 // added before a new database is written and listed, and taken off once the
@@ -21,13 +22,7 @@ void ClearCreateMark(const std::string& fileName);
 // True when the mark names the database, in whatever letters.
 bool CreateIsMarked(const std::string& fileName);
 
-// Finishes the creates the mark names: each database that was written is
-// listed and the catalogue sorted, as the step would have done; one that was
-// never written leaves the catalogue as it was. A name stays in the mark
-// while its database cannot be listed, or the catalogue cannot be sorted.
-void FinishInterruptedCreate();
-
-// Everything a start (or a companion command that writes) clears before it
-// reads the folder: temporary files of replacements whose process is gone,
-// the odds' scratch file TEMP.ZBR, and a create left half done.
-void CleanUpAfterInterruptions();
+// The names the mark holds, in its order; none without a mark. Rewriting it
+// with no names erases it.
+std::vector<std::string> MarkedCreates();
+void WriteCreateMark(const std::vector<std::string>& names);

@@ -1,4 +1,4 @@
-#include "database/database_summary.h"
+#include "lottery/database_summary.h"
 
 #include <vector>
 

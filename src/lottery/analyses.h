@@ -11,7 +11,7 @@
 
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
-#include "picks/pick_labels.h"
+#include "lottery/pick_labels.h"
 
 // The tables hold one counter for every number a draw line can store, 1 to
 // 99, whatever the lottery's highest number: a number that stands in a line
@@ -84,3 +84,14 @@ PickResult RankTopPicks(const DatabaseHeader& header, const std::vector<std::str
 // The labels of a result, in its order; labels the result leaves out are
 // their own numbers.
 PickLabels PickLabelsOf(const PickResult& result);
+
+// The database as an analysis reads it: the header, then the lines after it
+// with at most lineLength characters each, and no more than one line beyond
+// what a database may hold, so that an oversized file shows without being
+// read whole. False when the file cannot be opened.
+struct AnalysisInput {
+    DatabaseHeader header;
+    std::vector<std::string> lines;
+};
+bool ReadAnalysisInput(const std::string& databaseFile, std::size_t lineLength,
+                       AnalysisInput& input);

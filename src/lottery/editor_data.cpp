@@ -1,11 +1,11 @@
-#include "editor/editor_data.h"
+#include "lottery/editor_data.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-#include "database/conversions.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "database/data_files.h"
+#include "lottery/first_start.h"
 
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "database/interrupted_work.h"
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
+#include "lottery/interrupted_work.h"
+#include "store/create_mark.h"
+#include "store/data_files.h"
 
 namespace {
 
 constexpr int kNameLineLimit = 255;
 constexpr int kEndOfFileMark = 26;  // Ctrl-Z
-
-CurrentDatabase current;
 
 // Writes one file of the first start. Unlike later writes, one that cannot
 // be written ends the program: going on would mark the set-up as done with a
@@ -69,39 +69,6 @@ std::string WithLineAdded(const std::string& bytes, const std::string& line) {
     return text + line + "\r\n" + rest;
 }
 
-// The sort key is the first two characters as unsigned bytes; a missing
-// character counts as the lowest.
-unsigned KeyChar(const std::string& entry, std::size_t at) {
-    return at < entry.size() ? static_cast<unsigned char>(entry[at]) : 0u;
-}
-
-bool GoesBefore(const std::string& later, const std::string& earlier) {
-    if (KeyChar(later, 0) != KeyChar(earlier, 0)) return KeyChar(later, 0) < KeyChar(earlier, 0);
-    return KeyChar(later, 1) < KeyChar(earlier, 1);
-}
-
-// Exchange sort of neighbours until a pass changes nothing; equal keys keep
-// their order, so a new database follows those already listed for its state.
-void ExchangeSort(std::vector<std::string>& entries) {
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (std::size_t i = 1; i < entries.size(); ++i) {
-            if (GoesBefore(entries[i], entries[i - 1])) {
-                std::swap(entries[i], entries[i - 1]);
-                exchanged = true;
-            }
-        }
-    }
-}
-
-bool InOrder(const std::vector<std::string>& entries) {
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        if (GoesBefore(entries[i], entries[i - 1])) return false;
-    }
-    return true;
-}
-
 // A catalogue left from an earlier set-up, or written by the companion
 // before the program first ran, keeps its entries; the default database is
 // added when it is not listed and sorted in by state, as a create sorts in
@@ -119,7 +86,7 @@ void CreateCatalogue() {
     std::vector<std::string> entries;
     EndIfRefused(ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine));
     entries.push_back(kDefaultDatabaseName);
-    if (InOrder(entries)) {
+    if (CatalogueInOrder(entries)) {
         WriteSetUpFile(kCatalogueFileName, WithLineAdded(bytes, kDefaultDatabaseName));
         return;
     }
@@ -134,35 +101,22 @@ void CreateCatalogue() {
 // file and runs the set-up again, which keeps what is already there.
 void CreateSettingsFile() {
     WriteSetUpFile(kSettingsFileName, DosLines({kDefaultDatabaseName}));
-    current.currentFileName = kDefaultDatabaseName;
+    Current().currentFileName = kDefaultDatabaseName;
 }
 
 }  // namespace
-
-CurrentDatabase& Current() {
-    return current;
-}
-
-void ResetCurrentDatabase() {
-    current = CurrentDatabase{};
-}
 
 void EnsureDataFiles() {
     CleanUpAfterInterruptions();
     TextFile settings;
     if (OpenTextFile(settings, kSettingsFileName)) {
-        current.currentFileName = ReadTextLine(settings, kNameLineLimit);
+        Current().currentFileName = ReadTextLine(settings, kNameLineLimit);
         CloseTextFile(settings);
         return;
     }
     CreateDefaultDatabase();
     CreateCatalogue();
     CreateSettingsFile();
-}
-
-bool CurrentDatabaseIsMissing() {
-    TextFile file;
-    return OpenForReading(file, current.currentFileName).code == kErrorFileNotFound;
 }
 
 bool ReplaceMissingCurrentDatabase() {
@@ -172,7 +126,7 @@ bool ReplaceMissingCurrentDatabase() {
         TextFile file;
         if (!IsBareFileName(entry) || !OpenForReading(file, entry)) continue;
         WriteSetUpFile(kSettingsFileName, DosLines({entry}));
-        current.currentFileName = entry;
+        Current().currentFileName = entry;
         return false;
     }
     CreateDefaultDatabase();
@@ -182,22 +136,9 @@ bool ReplaceMissingCurrentDatabase() {
 }
 
 void LoadCurrentLottery() {
-    const std::string& name = current.currentFileName;
+    const std::string& name = Current().currentFileName;
     TextFile file;
     if (!OpenTextFile(file, name)) RunError(kErrorFileNotFound, "file not found: " + ShownName(name));
-    current.currentLotteryName = ReadNameLine(file, kNameLineLimit);
+    Current().currentLotteryName = ReadNameLine(file, kNameLineLimit);
     CloseTextFile(file);
-}
-
-// Every entry is kept, however many there are and however long: the file is
-// rewritten from what was read, so an entry left out or cut here would be
-// lost from the catalogue.
-FileOutcome SortCatalogue(OnWriteFailure onWriteFailure) {
-    std::vector<std::string> entries;
-    FileOutcome read = ReadTextFileLines(kCatalogueFileName, entries, kWholeCatalogueLine);
-    if (read.code == kErrorFileNotFound) return FileOutcome{};
-    if (onWriteFailure == OnWriteFailure::EndProgram) EndIfRefused(read);
-    if (!read) return read;
-    ExchangeSort(entries);
-    return ReplaceTextFile(kCatalogueFileName, entries, onWriteFailure);
 }

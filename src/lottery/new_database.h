@@ -1,5 +1,5 @@
 // What the create wizard writes: a new database file from the typed answers,
-// and its line in the catalogue.
+// and its line in the catalogue (the catalogue itself is store/data_files.h).
 #pragma once
 
 #include <string>
@@ -56,16 +56,3 @@ LotteryShape ShapeOf(const LotteryAnswers& answers);
 // Writes the new, empty database the answers describe, with these odds, and
 // lists it: the number lines as typed, then the template line.
 CreateOutcome CreateNewDatabase(const LotteryAnswers& answers, const std::string& oddsText);
-
-// True when a line of the catalogue names the file, in whatever letters;
-// false without a catalogue, or when it is not a plain file.
-bool CatalogueLists(const std::string& fileName);
-
-// Adds the name as the catalogue's new last line, creating the catalogue when
-// there is none. The catalogue is replaced whole, so it is always either the
-// old one or the new one, and a last line that lacked its line end cannot
-// swallow the new entry. Refused, with the catalogue unchanged and the
-// reason, when it cannot be opened for appending or replaced. A write that
-// fails half-way ends the program unless onWriteFailure takes it as a refusal.
-FileOutcome AppendToCatalogue(const std::string& fileName,
-                              OnWriteFailure onWriteFailure = OnWriteFailure::EndProgram);

@@ -1,6 +1,6 @@
-#include "database/header_check.h"
+#include "lottery/header_check.h"
 
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "database/catalogue_lines.h"
+#include "store/catalogue_lines.h"
 
-#include "database/data_files.h"
 #include "platform/text_file.h"
+#include "store/data_files.h"
 
 std::vector<std::string> ReadCatalogue() {
     std::vector<std::string> entries;

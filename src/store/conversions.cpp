@@ -1,4 +1,4 @@
-#include "database/conversions.h"
+#include "store/conversions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The state a process keeps between two runs of a program, and the one
-// place that puts it back as it was at start-up.
+// place that puts it back as it was at start-up. It stands with the screen
+// toolkit, whose state it resets with the platform's and the store's, so
+// that every program and host above it can reset the process.
 #pragma once
 
 // What a run of the program or the installer changes as it goes: the

@@ -1,11 +1,11 @@
-#include "database/odds.h"
+#include "lottery/odds.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "database/conversions.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 

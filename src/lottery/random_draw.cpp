@@ -1,4 +1,4 @@
-#include "picks/random_draw.h"
+#include "lottery/random_draw.h"
 
 #include <algorithm>
 
