@@ -73,6 +73,8 @@ char ReadKey() {
     return static_cast<char>(code);
 }
 
+void ShowTapBoxes(const std::vector<TapBox>& boxes) { HostShowTapBoxes(boxes); }
+
 void Delay(int milliseconds) {
     RefreshVisiblePage();
     if (milliseconds > 0) HostDelay(milliseconds);
