@@ -60,9 +60,10 @@ std::vector<TapBox> RowTapBoxes(const SelectorMenu& menu, int highlighted) {
     std::vector<TapBox> boxes;
     for (int row = 1; row <= menu.rowCount; ++row) {
         const SelectorRow& at = menu.rows[row - 1];
-        const int down = (row - highlighted + menu.rowCount) % menu.rowCount;
-        const int steps = down <= menu.rowCount - down ? down : menu.rowCount - down;
-        const char scan = down <= menu.rowCount - down ? kScanDown : kScanUp;
+        const int direct = row > highlighted ? row - highlighted : highlighted - row;
+        const bool wraps = menu.rowCount - direct < direct;
+        const int steps = wraps ? menu.rowCount - direct : direct;
+        const char scan = (row > highlighted) != wraps ? kScanDown : kScanUp;
         std::string keys;
         for (int step = 0; step < steps; ++step) keys += {'\0', scan};
         boxes.push_back(TapBox{kBoxLeft, at.boxTop, kBoxRight, at.boxBottom, keys});

@@ -25,6 +25,7 @@ import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 
 import { checkPhone } from './phone_checks.mjs';
+import { checkTouch } from './touch_checks.mjs';
 import { checkManifest, checkOffline } from './offline_checks.mjs';
 
 const require = createRequire(import.meta.url);
@@ -707,6 +708,9 @@ async function run() {
     await checkPhone({ context: phoneContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir, cdp,
                       shotsDir: BROWSER === 'chromium' ? process.env.ZBR_WEB_SHOTS : undefined });
     await phoneContext.close();
+    const touchContext = await browser.createBrowserContext();
+    await checkTouch({ context: touchContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, uploads, cdp });
+    await touchContext.close();
 
     // -- Installable, and starting with no network --
     // A browser installs a site only outside a private context.
@@ -723,7 +727,7 @@ async function run() {
     check(pageErrors.length === 0, `no script errors in the page${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
     const loaded = [...new Set(requested)].sort();
     check(loaded.every((path) => ['/', '/index.html', '/page.js', '/fflate.js', '/zanbora.js', '/zanbora.wasm', '/sw.js',
-      '/manifest.webmanifest', '/icon-192.png', '/icon-512.png'].includes(path)),
+      '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png'].includes(path)),
           `the page loads only the site's own files (${loaded.join(' ')})`);
   } finally {
     await browser.close();
