@@ -23,6 +23,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 
 import { checkPhone } from './phone_checks.mjs';
 import { checkTouch } from './touch_checks.mjs';
@@ -71,7 +72,8 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const requested = [];
 // What the server serves; while it is not reachable it answers nothing.
-const site = { dir: siteDir, reachable: true };
+// bodies counts, by path, the files sent whole (not "not modified").
+const site = { dir: siteDir, reachable: true, bodies: {} };
 function serve() {
   const server = createServer((request, response) => {
     if (!site.reachable) {
@@ -85,9 +87,19 @@ function serve() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    response.end(readFileSync(file));
+    // As a plain web server does: every file may be kept, but is asked
+    // after again, and comes back "not modified" while it is unchanged.
+    const bytes = readFileSync(file);
+    const tag = '"' + createHash('sha256').update(bytes).digest('hex').slice(0, 32) + '"';
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache', ETag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    site.bodies[path] = (site.bodies[path] || 0) + 1;
+    response.writeHead(200, headers);
+    response.end(bytes);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
