@@ -23,8 +23,10 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 
 import { checkPhone } from '/work/wt-web/tests/web/phone_checks.mjs';
+import { checkTouch } from '/work/wt-web/tests/web/touch_checks.mjs';
 import { checkManifest, checkOffline } from '/work/wt-web/tests/web/offline_checks.mjs';
 
 const require = createRequire(import.meta.url);
@@ -70,7 +72,8 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const requested = [];
 // What the server serves; while it is not reachable it answers nothing.
-const site = { dir: siteDir, reachable: true };
+// bodies counts, by path, the files sent whole (not "not modified").
+const site = { dir: siteDir, reachable: true, bodies: {} };
 function serve() {
   const server = createServer((request, response) => {
     if (!site.reachable) {
@@ -84,9 +87,19 @@ function serve() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    response.end(readFileSync(file));
+    // As a plain web server does: every file may be kept, but is asked
+    // after again, and comes back "not modified" while it is unchanged.
+    const bytes = readFileSync(file);
+    const tag = '"' + createHash('sha256').update(bytes).digest('hex').slice(0, 32) + '"';
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache', ETag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    site.bodies[path] = (site.bodies[path] || 0) + 1;
+    response.writeHead(200, headers);
+    response.end(bytes);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -204,7 +217,8 @@ async function uploadFiles(page, files, folder) {
   return status;
 }
 
-import { checkTouch } from '/work/wt-web/tests/web/touch_checks.mjs';
+import { checkPhone as checkPhone2 } from '/work/wt-web/tests/web/phone_checks.mjs';
+import { checkManifest as checkManifest2, checkOffline as checkOffline2 } from '/work/wt-web/tests/web/offline_checks.mjs';
 const GOLDENS = ['title0.png', 'title1.png', 'menu0.png', 'menu1.png', 'quickpick0.png'];
 async function run() {
   const work = mkdtempSync(join(tmpdir(), 'zanbora-h-'));
@@ -213,8 +227,36 @@ async function run() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch(join(work, 'profile'));
   try {
+    const mode = process.argv[3] || 'touch';
     const context = await browser.createBrowserContext();
-    await checkTouch({ context, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, uploads, cdp });
+    if (mode === 'esc') {
+      const page = await context.newPage();
+      page.on('console', (m) => console.log('console', m.text()));
+      await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+      await page.goto(url, { waitUntil: 'load' });
+      await loadGoldens(page, GOLDENS);
+      await waitForScreen(page, ['title0.png', 'title1.png'], 30000);
+      const canvas = await page.$('#screen');
+      await canvas.tap();
+      console.log('menu', await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000));
+      await (await page.$('#keys button[data-key="Escape"]')).tap();
+      await new Promise((r) => setTimeout(r, 3000));
+      await page.screenshot({ path: '/tmp/esc1.png' });
+      await canvas.tap();
+      await new Promise((r) => setTimeout(r, 3000));
+      await page.screenshot({ path: '/tmp/esc2.png' });
+      console.log(await page.evaluate(() => [window.zanbora.takenKeys().slice(-5), document.getElementById('ended').className, window.zanbora.running()]));
+    }
+    if (mode === 'touch') await checkTouch({ context, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, uploads, cdp });
+    if (mode === 'phone') await checkPhone2({ context, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir: process.argv[4], cdp });
+    if (mode === 'offline') {
+      const appPage = await browser.newPage();
+      await appPage.goto(url, { waitUntil: 'load' });
+      await checkManifest2({ page: appPage, url, check, cdp });
+      await appPage.close();
+      await checkOffline2({ context, url, site, work, check, loadGoldens, waitForScreen, goldens: GOLDENS,
+                         setOffline: (offlinePage, offline) => offlinePage.setOfflineMode(offline) });
+    }
   } finally { await browser.close(); server.close(); }
   console.log(`${passes} passed, ${failures} failed`);
   process.exit(0);

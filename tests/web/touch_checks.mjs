@@ -207,6 +207,41 @@ export async function checkTouch({ context, url, check, loadGoldens, waitForScre
   await page.setViewport(SHAPES[0][1]);
   await pause(200);
 
+  // -- The database picker: a tap on a cell moves the box there, a second chooses it --
+  await part('The database picker', async () => {
+    const second = join(uploads, 'TX35_4.ZBR');
+    writeFileSync(second, ['Two Step', '4', '35', 'TX', '52,360', 'MMDDYY__________'].map((line) => line + '\r\n').join(''));
+    await (await page.$('#upload')).uploadFile(second);
+    await page.waitForFunction(() => /TX35_4\.ZBR was added/.test(document.getElementById('status').textContent), { timeout: 10000 });
+    const choose = async (cell, keys, what) => {
+      await tapScreen(page, 320, MENU_ROWS[2]);
+      await tapScreen(page, 320, MENU_ROWS[2]);
+      await pause(2500);
+      before = (await takenKeys(page)).length;
+      await tapScreen(page, ...cell);
+      taken = await takenSince(page, before);
+      check(JSON.stringify(taken) === JSON.stringify(keys), `touch: in the picker a tap on ${what} moves the box there (${taken.join(' ')})`);
+      before = (await takenKeys(page)).length;
+      await tapScreen(page, ...cell);
+      taken = await takenSince(page, before, 2500);
+      check(JSON.stringify(taken) === JSON.stringify([ENTER]), `touch: and a second tap chooses it (${taken.join(' ')})`);
+    };
+    // The catalogue's second database stands under the first, in the left column.
+    await choose([182, 150], [DOWN], 'the second database');
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null &&
+          (await menu()) === null, 'touch: the main menu comes back with the second database current');
+    await tapScreen(page, 320, MENU_ROWS[2]);
+    await tapScreen(page, 320, MENU_ROWS[2]);
+    await pause(2500);
+    before = (await takenKeys(page)).length;
+    await tapScreen(page, 182, 100);
+    taken = await takenSince(page, before, 2500);
+    check(JSON.stringify(taken) === JSON.stringify([ENTER]),
+          `touch: in the picker a tap on the cell under the box chooses it at once (${taken.join(' ')})`);
+    check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null,
+          'touch: and the first is current again: the main menu as it was');
+  });
+
   // -- The status line opens whole on a tap --
   await part('The status line opens whole on a tap', async () => {
     for (const [name, viewport] of [SHAPES[0], SHAPES[1]]) {

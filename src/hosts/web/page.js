@@ -103,6 +103,7 @@
 
   function giveKey(code) {
     if (!running) return;
+    tapBoxes = [];   // the key may move the highlight or leave the screen
     if (keys.length < MOST_KEYS_WAITING) keys.push(code);
     keyGiven(code);
     wakeProgram();
@@ -356,22 +357,27 @@
   const fingers = new Map();   // pointer id -> where it went down
   let severalFingers = false;
 
+  // Boxes told while keys wait for the program are already out of date: it
+  // tells them again once it has taken those keys.
   function showTapBoxes(flat) {
     tapBoxes = [];
+    if (keys.length) return;
     for (let at = 0; at + 5 <= flat.length; at += 5 + flat[at + 4]) {
       const [left, top, right, bottom, count] = flat.slice(at, at + 5);
       tapBoxes.push({ left, top, right, bottom, keys: flat.slice(at + 5, at + 5 + count) });
     }
   }
 
-  function tapAt(clientX, clientY) {
+  // Where on the screen a finger is, in the program's pixels.
+  function onScreen(event) {
     const shown = canvas.getBoundingClientRect();
-    const x = (clientX - shown.left) * canvas.width / shown.width;
-    const y = (clientY - shown.top) * canvas.height / shown.height;
+    return { x: (event.clientX - shown.left) * canvas.width / shown.width,
+             y: (event.clientY - shown.top) * canvas.height / shown.height };
+  }
+
+  function tapAt({ x, y }) {
     const box = tapBoxes.find((b) => x >= b.left && x <= b.right && y >= b.top && y <= b.bottom);
     if (box && box.keys.length) {
-      // The program tells the boxes anew once it has moved its highlight.
-      tapBoxes = [];
       box.keys.forEach(giveKey);
     } else {
       giveKey(CONTROL_KEYS.Enter);
@@ -382,7 +388,9 @@
     if (event.pointerType === 'mouse') return;
     event.preventDefault();
     canvas.focus();
-    fingers.set(event.pointerId, { x: event.clientX, y: event.clientY, wandered: false });
+    // Where it went down on the screen, taken now: the first touch may
+    // bring the keys on and move the picture before the finger is lifted.
+    fingers.set(event.pointerId, { x: event.clientX, y: event.clientY, at: onScreen(event), wandered: false });
     if (fingers.size > 1) severalFingers = true;
   }
 
@@ -395,10 +403,9 @@
     const finger = fingers.get(event.pointerId);
     if (!finger) return;
     fingers.delete(event.pointerId);
-    const tapped = !severalFingers && !finger.wandered &&
-      document.elementFromPoint(event.clientX, event.clientY) === canvas;
+    const tapped = !severalFingers && !finger.wandered;
     if (fingers.size === 0) severalFingers = false;
-    if (tapped) tapAt(event.clientX, event.clientY);
+    if (tapped) tapAt(finger.at);
   }
 
   function onCanvasPointerCancel(event) {

@@ -1,0 +1,12 @@
+import { createRequire } from 'node:module';
+const require = createRequire('/work/wt-web/tests/web/x.js');
+const puppeteer = require('puppeteer-core');
+const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+const page = await browser.newPage();
+await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+await page.goto('data:text/html,' + encodeURIComponent('<canvas id=c width=300 height=300 style="touch-action:none;background:#888"></canvas><script>window.log=[];for (const t of ["pointerdown","pointerup","pointercancel","pointermove"]) c.addEventListener(t, e => log.push(t+" "+e.pointerId+" "+e.pointerType+" "+(document.elementFromPoint(e.clientX,e.clientY)||{}).id + " " + e.clientX+","+e.clientY));</script>'));
+const c = await page.$('#c');
+await c.tap();
+await new Promise(r => setTimeout(r, 500));
+console.log(await page.evaluate(() => log));
+await browser.close();
