@@ -338,6 +338,10 @@
     canvas.addEventListener('pointermove', onCanvasPointerMove);
     canvas.addEventListener('pointerup', onCanvasPointerUp);
     canvas.addEventListener('pointercancel', onCanvasPointerCancel);
+    // The click a browser makes of a tap would land on whatever the tap
+    // brought up where the finger was: "Start again" when it ended the
+    // program, which would start it again at once.
+    canvas.addEventListener('touchend', (event) => event.preventDefault(), { passive: false });
     // No gesture zooms the page (Safari zooms despite the viewport's word).
     for (const type of ['gesturestart', 'gesturechange']) {
       document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
