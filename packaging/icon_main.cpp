@@ -54,12 +54,15 @@ void ClearBackground(Crop& crop) {
     }
 }
 
-// Nearest-neighbour scaling into a transparent square, centred, with a
-// sixteenth of the side free around the ball as desktop icons have.
-std::vector<std::uint8_t> Square(Crop& crop, int size) {
-    std::vector<std::uint8_t> icon(static_cast<std::size_t>(size) * size, kTransparentIndex);
+// Nearest-neighbour scaling into a square, centred: a transparent one with a
+// sixteenth of the side free around the ball as desktop icons have, or for a
+// maskable icon (which the system cuts to its own shape) a black one with
+// the ball inside the middle circle of 80 % that every shape keeps.
+std::vector<std::uint8_t> Square(Crop& crop, int size, bool maskable) {
+    std::vector<std::uint8_t> icon(static_cast<std::size_t>(size) * size,
+                                   maskable ? static_cast<std::uint8_t>(Black) : kTransparentIndex);
     double shownHeight = crop.height * kPixelAspect;
-    double room = size - 2.0 * (size / 16);
+    double room = maskable ? size * 0.8 / 1.42 : size - 2.0 * (size / 16);
     double scale = room / (shownHeight > crop.width ? shownHeight : crop.width);
     double across = scale, down = scale * kPixelAspect;
     int left = static_cast<int>((size - crop.width * across) / 2);
@@ -69,7 +72,8 @@ std::vector<std::uint8_t> Square(Crop& crop, int size) {
             int x = static_cast<int>((u - left) / across);
             int y = static_cast<int>((v - top) / down);
             if (u < left || v < top || x >= crop.width || y >= crop.height) continue;
-            icon[static_cast<std::size_t>(v) * size + u] = crop.at(x, y);
+            const std::uint8_t pixel = crop.at(x, y);
+            if (!maskable || pixel != kTransparentIndex) icon[static_cast<std::size_t>(v) * size + u] = pixel;
         }
     }
     return icon;
@@ -78,8 +82,9 @@ std::vector<std::uint8_t> Square(Crop& crop, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: zbr-icon SIZE FILE.png\n", stderr);
+    const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+    if (argc != 3 && !maskable) {
+        std::fputs("usage: zbr-icon SIZE FILE.png [maskable]\n", stderr);
         return 2;
     }
     int size = std::atoi(argv[1]);
@@ -97,7 +102,7 @@ int main(int argc, char** argv) {
     }
     Crop crop = CropBall(kCentreX, kCentreY);
     ClearBackground(crop);
-    std::vector<std::uint8_t> icon = Square(crop, size);
+    std::vector<std::uint8_t> icon = Square(crop, size, maskable);
     CloseGraph();
     if (!WriteImagePng(argv[2], icon.data(), size, size)) {
         std::fprintf(stderr, "zbr-icon: cannot write %s\n", argv[2]);

@@ -1,6 +1,7 @@
 #include "database/picker.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "lottery/database_file.h"
@@ -198,6 +199,26 @@ void OpenPickerScreen(const std::string& title) {
     PickerKeyHints();
 }
 
+// Each cell of the view that holds a database, as a tap may choose it: the
+// keys that move the box there without shifting the view.
+std::vector<TapBox> CellTapBoxes(const PickerScreen& screen, const PickerCursor& cursor) {
+    std::vector<TapBox> boxes;
+    for (int column = 1; column <= 2; ++column) {
+        for (int row = 1; row <= kRows; ++row) {
+            const PickerCursor cell{cursor.first, column, row};
+            if (EntryAt(screen, EntryUnderBox(cell)).fileName.empty()) continue;
+            std::string keys;
+            if (column != cursor.column) keys += {'\0', static_cast<char>(column == 2 ? kScanRight : kScanLeft)};
+            for (int step = cursor.row; step != row; step += row > cursor.row ? 1 : -1) {
+                keys += {'\0', static_cast<char>(row > cursor.row ? kScanDown : kScanUp)};
+            }
+            const int left = G.cellLefts[column - 1], top = G.cellTops[row - 1];
+            boxes.push_back(TapBox{left, top, left + G.cellWidth, top + G.cellHeight, keys});
+        }
+    }
+    return boxes;
+}
+
 }  // namespace
 
 int PickerColumns(int entryCount) {
@@ -267,7 +288,9 @@ std::string PickDatabase(const std::string& title) {
     for (;;) {
         if (viewChanged) DrawView(screen, cursor.first);
         if (viewChanged || boxMoved) MoveBox(screen, cursor, !viewChanged);
+        ShowTapBoxes(CellTapBoxes(screen, cursor));
         const char key = ReadCommandKey();
+        ShowTapBoxes({});
         if (key == kKeyEsc) return "";
         if (key == kKeyEnter) {
             const PickerEntry& chosen = EntryAt(screen, EntryUnderBox(cursor));

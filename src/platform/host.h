@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "tap_box.h"
 
 // Called once by InitGraph. Returns false and sets reason when no display can
 // be opened.
@@ -33,6 +36,13 @@ void HostPollKeys();
 // Called by ReadKey when the keyboard buffer is empty: wait until a key
 // event may have arrived. ReadKey polls again afterwards.
 void HostWaitForKey();
+
+// Called by ShowTapBoxes when a screen starts to wait over rows or cells that
+// a tap can choose (a menu, the database picker), and with none when it stops
+// waiting or moves its highlight. A touch host gives a tap on a box as the
+// box's keys, and a tap on the highlighted box or outside every box as
+// Enter; a host without a touch screen ignores it.
+void HostShowTapBoxes(const std::vector<TapBox>& boxes);
 
 // Called by Delay: pass this many milliseconds, handling window events.
 void HostDelay(int milliseconds);

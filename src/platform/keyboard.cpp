@@ -73,6 +73,10 @@ char ReadKey() {
     return static_cast<char>(code);
 }
 
+// While keys wait in the buffer the boxes would be out of date before a tap
+// could use them; the screen tells them again when it waits with none.
+void ShowTapBoxes(const std::vector<TapBox>& boxes) { HostShowTapBoxes(KeyBufferEmpty() ? boxes : std::vector<TapBox>{}); }
+
 void Delay(int milliseconds) {
     RefreshVisiblePage();
     if (milliseconds > 0) HostDelay(milliseconds);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "tap_box.h"
 
 // True when a key is waiting; takes nothing from the buffer.
 bool KeyPressed();
@@ -9,6 +12,10 @@ bool KeyPressed();
 // The next character from the buffer, waiting for one if none is there. An
 // extended key gives 0 first and its scan code on the next call.
 char ReadKey();
+
+// Tells the host which boxes of the screen a tap may choose while the
+// program waits for its next key; none once it stops waiting there.
+void ShowTapBoxes(const std::vector<TapBox>& boxes);
 
 // Waits this many milliseconds.
 void Delay(int milliseconds);

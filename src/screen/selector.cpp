@@ -2,6 +2,9 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+
+#include <string>
+#include <vector>
 #include "screen/graphics_start.h"
 #include "screen/key_wait.h"
 #include "screen/screen_opening.h"
@@ -51,6 +54,23 @@ void RemoveHighlight(const SelectorRow& row, const UnderHighlight& under) {
     }
 }
 
+// Each row as a tap may choose it: the keys that walk the highlight there
+// the short way round.
+std::vector<TapBox> RowTapBoxes(const SelectorMenu& menu, int highlighted) {
+    std::vector<TapBox> boxes;
+    for (int row = 1; row <= menu.rowCount; ++row) {
+        const SelectorRow& at = menu.rows[row - 1];
+        const int direct = row > highlighted ? row - highlighted : highlighted - row;
+        const bool wraps = menu.rowCount - direct < direct;
+        const int steps = wraps ? menu.rowCount - direct : direct;
+        const char scan = (row > highlighted) != wraps ? kScanDown : kScanUp;
+        std::string keys;
+        for (int step = 0; step < steps; ++step) keys += {'\0', scan};
+        boxes.push_back(TapBox{kBoxLeft, at.boxTop, kBoxRight, at.boxBottom, keys});
+    }
+    return boxes;
+}
+
 }  // namespace
 
 int MovedRow(int row, char key, int rowCount) {
@@ -67,7 +87,9 @@ int ChooseRow(const SelectorMenu& menu) {
         const SelectorRow& current = menu.rows[row - 1];
         UnderHighlight under = SaveUnderHighlight(current);
         DrawOnBothPages([&] { DrawHighlightOnActivePage(current, menu.highlightColour); });
+        ShowTapBoxes(RowTapBoxes(menu, row));
         char key = ReadListedKey(keys);
+        ShowTapBoxes({});
         RemoveHighlight(current, under);
         if (key == kKeyEnter) return row;
         if (key == kKeyEsc) return kSelectorLeft;

@@ -54,6 +54,44 @@ export async function checkManifest({ page, url, check, cdp }) {
           drawn.middle[0] > 200 && drawn.middle[1] < 120,
           `the ${size} icon loads: ${drawn.error || `${drawn.width} x ${drawn.height}, a red ball on a transparent square`}`);
   }
+  // One id that stays the app's own should its start ever move, and an icon
+  // that a phone may cut to its own shape: opaque to its corners, the ball
+  // wholly inside the middle circle of 80 % that every shape keeps.
+  check(typeof manifest.id === 'string' && new URL(manifest.id, href).origin === new URL(url).origin,
+        `the manifest names the app's id (${manifest.id})`);
+  const maskable = icons.find((entry) => /\bmaskable\b/.test(entry.purpose || ''));
+  if (check(!!maskable, 'the manifest has a maskable icon')) {
+    const drawn = await page.evaluate(async (source) => {
+      const image = new Image();
+      image.src = source;
+      try {
+        await image.decode();
+      } catch (error) {
+        return { error: String(error) };
+      }
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      const size = canvas.width;
+      let transparent = 0, outside = 0, ball = 0;
+      for (let y = 0; y < size; y += 1) {
+        for (let x = 0; x < size; x += 1) {
+          const at = (y * size + x) * 4;
+          if (data[at + 3] < 255) transparent += 1;
+          const lit = data[at] + data[at + 1] + data[at + 2] > 0;
+          if (lit) ball += 1;
+          if (lit && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) outside += 1;
+        }
+      }
+      return { width: image.naturalWidth, height: image.naturalHeight, transparent, outside, ball };
+    }, new URL(maskable.src, href).href);
+    check(!drawn.error && drawn.width === drawn.height && drawn.width >= 512 && drawn.transparent === 0 &&
+          drawn.outside === 0 && drawn.ball > drawn.width * drawn.width * 0.15,
+          `the maskable icon is opaque with the ball inside its safe circle (${drawn.error || JSON.stringify(drawn)})`);
+  }
   if (cdp) {
     // Installable once the service worker has taken the page over.
     await page.waitForFunction(() => navigator.serviceWorker?.controller?.state === 'activated', { timeout: 20000 })
@@ -79,6 +117,7 @@ export async function checkOffline({ context, url, site, work, check, loadGolden
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  site.bodies = {};
   await page.goto(url, { waitUntil: 'load' });
   const controlled = await page.waitForFunction(() => navigator.serviceWorker?.controller?.state === 'activated',
     { timeout: 20000 }).then(() => true, () => false);
@@ -88,10 +127,13 @@ export async function checkOffline({ context, url, site, work, check, loadGolden
     const cache = await caches.open(name);
     return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
   }, build);
-  const everyFile = ['/', '/fflate.js', '/icon-192.png', '/icon-512.png', '/index.html', '/manifest.webmanifest',
+  const everyFile = ['/', '/fflate.js', '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png', '/manifest.webmanifest',
     '/page.js', '/zanbora.js', '/zanbora.wasm'];
   check(JSON.stringify(await cacheNames(page)) === JSON.stringify([build]) && everyFile.every((file) => kept.includes(file)),
         `the site's files are kept in the cache named by the build, ${build} (${kept.join(' ')})`);
+  check(!kept.includes('/index.html'), 'the page is kept once, as /, not again as /index.html');
+  const twice = Object.entries(site.bodies).filter(([, count]) => count > 1).map(([path, count]) => `${path} ${count} times`);
+  check(twice.length === 0, `a first visit downloads each file once${twice.length ? ' (not: ' + twice.join(', ') + ')' : ''}`);
 
   // No network at all: the browser offline and the server refusing.
   site.reachable = false;
@@ -102,6 +144,10 @@ export async function checkOffline({ context, url, site, work, check, loadGolden
   await page.keyboard.press('Enter');
   check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null,
         'and reaches the main menu, pixel-identical to the golden');
+  // The page by its other name comes from the same kept entry.
+  await page.goto(url + 'index.html', { waitUntil: 'load' });
+  await loadGoldens(page, goldens);
+  check((await waitForScreen(page, ['title0.png', 'title1.png'], 30000)) !== null, 'offline, /index.html starts as well');
   await setOffline(page, false);
   site.reachable = true;
 

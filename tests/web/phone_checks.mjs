@@ -9,7 +9,7 @@ const EXTENDED = 256;
 // physical key gives (a character, or 256 plus the scan code).
 const SCREEN_KEY_CODES = {
   ArrowUp: EXTENDED + 72, ArrowDown: EXTENDED + 80, ArrowLeft: EXTENDED + 75, ArrowRight: EXTENDED + 77,
-  Delete: EXTENDED + 83, Enter: 13, Escape: 27, Backspace: 8, y: 121, n: 110,
+  Delete: EXTENDED + 83, Enter: 13, Escape: 27, Backspace: 8, y: 121, n: 110, '?': 63, '+': 43,
   ...Object.fromEntries([...'0123456789'].map((digit) => [digit, digit.charCodeAt(0)])),
 };
 
@@ -73,11 +73,11 @@ export async function checkLayout(page, name, check) {
   const small = at.buttons.filter((button) => button.width < 44 || button.height < 44);
   const outside = at.buttons.filter((button) => button.left < -0.5 || button.top < -0.5 ||
     button.right > viewport.width + 0.5 || button.bottom > viewport.height + 0.5);
-  check(at.keysShown && at.buttons.length === 21 && small.length === 0 && outside.length === 0,
-        `${name}: the 21 keys are shown, each at least 44 x 44 and on the screen` +
+  check(at.keysShown && at.buttons.length === 23 && small.length === 0 && outside.length === 0,
+        `${name}: the 23 keys are shown, each at least 44 x 44 and on the screen` +
         (small.length + outside.length ? ` (not: ${[...small, ...outside].map((button) => button.key).join(' ')})` : ''));
-  check(!at.scrolls && /manipulation|none/.test(at.touchAction),
-        `${name}: nothing scrolls and a double tap does not zoom (touch-action ${at.touchAction})`);
+  check(!at.scrolls && /^(none|pan-x pan-y)$/.test(at.touchAction),
+        `${name}: nothing scrolls, and neither a double tap nor a pinch zooms (touch-action ${at.touchAction})`);
   check(near(screen.width / screen.height, 4 / 3) || Math.abs(screen.width / screen.height - 4 / 3) < 0.01,
         `${name}: the picture is 4:3 (${screen.width.toFixed(0)} x ${screen.height.toFixed(0)})`);
   if (viewport.height >= viewport.width) {
@@ -95,15 +95,15 @@ export async function checkLayout(page, name, check) {
 
 // Types text as a phone's keyboard does: no key events, only the field's
 // text changing. Where the browser offers it (Chromium), a word is composed
-// letter by letter and corrected before it is committed, as Android's
-// keyboards do; elsewhere the keys are typed into the field.
+// letter by letter and corrected before it is committed with the space that
+// Android's keyboards put after a corrected word; elsewhere the keys are
+// typed into the field.
 async function typeLetters(page, words, session) {
   if (!session) {
     await page.keyboard.type(words.join(' '), { delay: 30 });
     return;
   }
-  for (const [index, word] of words.entries()) {
-    if (index > 0) await session.send('Input.insertText', { text: ' ' });
+  for (const word of words) {
     // A slip of the finger on the last letter, put right by the suggestion.
     const slipped = word.slice(0, -1) + (word.endsWith('a') ? 'e' : 'a');
     for (let length = 1; length <= word.length; length += 1) {
@@ -112,7 +112,7 @@ async function typeLetters(page, words, session) {
       await pause(20);
     }
     await session.send('Input.imeSetComposition', { text: word, selectionStart: word.length, selectionEnd: word.length });
-    await session.send('Input.insertText', { text: word });
+    await session.send('Input.insertText', { text: word + ' ' });
     await pause(20);
   }
 }

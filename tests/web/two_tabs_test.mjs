@@ -65,6 +65,28 @@ const dataFile = (page, name) => page.evaluate((name) => {
   }
 }, name);
 
+// The controls that read or write the data folder: which of them may be
+// used, and what each says when it may not.
+const FOLDER_CONTROLS = ['download', 'upload', 'import', 'import-order', 'export', 'check-button', 'stats-button'];
+const folderControls = (page) => page.evaluate((ids) => ids.map((id) => {
+  const control = document.getElementById(id);
+  const label = document.querySelector(`label[for="${id}"]`);
+  return { id, disabled: !!control && control.disabled, reason: (label || control)?.title || '' };
+}), FOLDER_CONTROLS);
+
+// Clicks each control of the bar as a person would, whether it is
+// disabled or not, and gives the status line after.
+async function pressAll(page) {
+  for (const id of ['download', 'export', 'check-button', 'stats-button']) {
+    await page.$eval('#' + id, (control) => {
+      control.disabled = false;  // a click as if it were not disabled: nothing may break
+      control.click();
+    });
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  return page.$eval('#status', (element) => element.textContent);
+}
+
 async function waitFor(page, test, timeoutMs, ...args) {
   return page.waitForFunction(test, { timeout: timeoutMs, polling: 50 }, ...args).then(() => true, () => false);
 }
@@ -125,6 +147,15 @@ async function run() {
     check(!(await running(second)) && (await dataFile(second, 'CONTROL.ZBR')) === null,
           'and neither runs the program nor loads the data folder');
 
+    let controls = await folderControls(second);
+    check(controls.every((control) => control.disabled && /open in another tab/.test(control.reason)),
+          'the waiting tab offers nothing that reads or writes the folder, and says why' +
+          ` (${controls.filter((c) => !c.disabled).map((c) => c.id).join(' ')} ${controls[0].reason})`);
+    const reportsOpen = () => second.evaluate(() => document.body.classList.contains('reports-open'));
+    check(/open in another tab/.test(await pressAll(second)) && !(await reportsOpen()),
+          'even pressed, its Download data, Export, Check and Statistics run nothing and say why');
+    await second.evaluate(() => { document.body.classList.remove('reports-open'); });
+
     // The first keeps working meanwhile.
     status = await addDatabase(first, work, 'CA35_4.ZBR', database('Fantasy', 'CA'));
     check(/CA35_4\.ZBR was added/.test(status), 'the first tab saves again while the second waits');
@@ -144,6 +175,14 @@ async function run() {
     check(/NY35_4\.ZBR was added/.test(status), 'the second tab saves');
     // The first tab, given away, writes nothing more even when asked.
     check(await first.$eval('#upload', (input) => input.disabled), 'the first tab takes no more files');
+    controls = await folderControls(first);
+    check(controls.every((control) => control.disabled && /no longer holds the data folder/.test(control.reason)),
+          'the tab that was taken over offers nothing that reads or writes its old copy of the folder, and says why' +
+          ` (${controls.filter((c) => !c.disabled).map((c) => c.id).join(' ')} ${controls[0].reason})`);
+    const firstFiles = await first.evaluate(() => window.Module.FS.readdir('/data').length);
+    status = await pressAll(first);
+    check(/no longer holds the data folder/.test(status) && !(await first.evaluate(() => document.body.classList.contains('reports-open'))),
+          `even pressed, its controls run nothing on the old copy and say why (“${status}”, ${firstFiles} files there)`);
 
     // -- A third tab waits; closing the second lets it start at once --
     const third = await openTab(browser, url, errors);

@@ -23,8 +23,10 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 
 import { checkPhone } from './phone_checks.mjs';
+import { checkTouch } from './touch_checks.mjs';
 import { checkManifest, checkOffline } from './offline_checks.mjs';
 
 const require = createRequire(import.meta.url);
@@ -70,7 +72,8 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const requested = [];
 // What the server serves; while it is not reachable it answers nothing.
-const site = { dir: siteDir, reachable: true };
+// bodies counts, by path, the files sent whole (not "not modified").
+const site = { dir: siteDir, reachable: true, bodies: {} };
 function serve() {
   const server = createServer((request, response) => {
     if (!site.reachable) {
@@ -84,9 +87,19 @@ function serve() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    response.end(readFileSync(file));
+    // As a plain web server does: every file may be kept, but is asked
+    // after again, and comes back "not modified" while it is unchanged.
+    const bytes = readFileSync(file);
+    const tag = '"' + createHash('sha256').update(bytes).digest('hex').slice(0, 32) + '"';
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache', ETag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    site.bodies[path] = (site.bodies[path] || 0) + 1;
+    response.writeHead(200, headers);
+    response.end(bytes);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -738,6 +751,9 @@ async function run() {
     await checkPhone({ context: phoneContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, wizardDir, cdp,
                       shotsDir: BROWSER === 'chromium' ? process.env.ZBR_WEB_SHOTS : undefined });
     await phoneContext.close();
+    const touchContext = await browser.createBrowserContext();
+    await checkTouch({ context: touchContext, url, check, loadGoldens, waitForScreen, goldens: GOLDENS, uploads, cdp });
+    await touchContext.close();
 
     // -- Installable, and starting with no network --
     // A browser installs a site only outside a private context.
@@ -754,7 +770,7 @@ async function run() {
     check(pageErrors.length === 0, `no script errors in the page${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
     const loaded = [...new Set(requested)].sort();
     check(loaded.every((path) => ['/', '/index.html', '/page.js', '/fflate.js', '/zanbora.js', '/zanbora.wasm', '/sw.js',
-      '/manifest.webmanifest', '/icon-192.png', '/icon-512.png'].includes(path)),
+      '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png'].includes(path)),
           `the page loads only the site's own files (${loaded.join(' ')})`);
   } finally {
     await browser.close();

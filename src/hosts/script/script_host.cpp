@@ -134,6 +134,9 @@ void HostRefreshPage(int /*page*/, const std::uint8_t* /*pixels*/) { NoteReads()
 
 // The program looks at the keyboard with an empty buffer: shots are taken
 // now, then the next key goes in if its wait has passed.
+// Scripts give keys, never taps.
+void HostShowTapBoxes(const std::vector<TapBox>& /*boxes*/) {}
+
 void HostPollKeys() {
     NoteReads();
     FeedDueTypeAhead();

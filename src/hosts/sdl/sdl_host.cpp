@@ -410,6 +410,9 @@ void HostRefreshPage(int page, const std::uint8_t* pixels) {
     PresentPendingRefresh();
 }
 
+// The window is driven by the keyboard; taps are the browser host's.
+void HostShowTapBoxes(const std::vector<TapBox>& /*boxes*/) {}
+
 void HostPollKeys() {
     PresentPendingRefresh();
     if (Clock::now() - sdl.lastPump >= kEventReadInterval) HandlePendingEvents();

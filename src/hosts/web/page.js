@@ -23,8 +23,16 @@
 
   function say(text, problem) {
     statusLine.textContent = text;
+    statusLine.title = text;
     statusLine.classList.toggle('problem', !!problem);
+    if (!text) statusLine.classList.remove('whole');
   }
+
+  // A message wider than its line opens whole on a tap, and closes on the next.
+  statusLine.addEventListener('click', () => {
+    const cut = statusLine.scrollWidth > statusLine.clientWidth + 1;
+    statusLine.classList.toggle('whole', !statusLine.classList.contains('whole') && cut);
+  });
 
   // The program's standard output carries its run-time error line.
   let lastOutput = '';
@@ -95,6 +103,7 @@
 
   function giveKey(code) {
     if (!running) return;
+    tapBoxes = [];   // the key may move the highlight or leave the screen
     if (keys.length < MOST_KEYS_WAITING) keys.push(code);
     keyGiven(code);
     wakeProgram();
@@ -147,14 +156,24 @@
 
   // ---- Full screen ----
 
+  // With the keys on the screen the whole page goes full screen, so that the
+  // keys and the bar (with its button to leave) come along; otherwise the
+  // picture alone.
+  const fullScreenButton = document.getElementById('fullscreen');
+
   function toggleFullScreen() {
+    const target = document.body.classList.contains('touch') ? document.documentElement : stage;
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen().catch((error) => say('Full screen is not available: ' + error.message, true));
+    } else if (target.requestFullscreen) {
+      target.requestFullscreen().catch((error) => say('Full screen is not available: ' + error.message, true));
     }
     canvas.focus();
   }
+
+  document.addEventListener('fullscreenchange', () => {
+    fullScreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
+  });
 
   // ---- Keys on the screen, for phones and tablets ----
   //
@@ -261,10 +280,15 @@
   // corrected, letters deleted), the program gets Backspaces back to where
   // the old and new text part, then the new characters. Only plain ASCII
   // reaches the program, so the rest is left out on both sides.
+  // Spaces at the end are held back until a character follows them: a
+  // keyboard adds one after every word it completes or corrects, which the
+  // user never typed, and an answer ends with Enter before it. The program
+  // gets what the user meant, and its own entry rules judge it as they judge
+  // typed keys.
   function lettersChanged() {
     const value = lettersField.value;
     const startKept = value.startsWith(LETTERS_START);
-    const text = printable(startKept ? value.slice(LETTERS_START.length) : value);
+    const text = printable(startKept ? value.slice(LETTERS_START.length) : value).replace(/ +$/, '');
     let same = 0;
     while (same < text.length && same < lettersGiven.length && text[same] === lettersGiven[same]) same += 1;
     for (let i = same; i < lettersGiven.length; i += 1) giveKey(CONTROL_KEYS.Backspace);
@@ -310,13 +334,87 @@
     lettersField.addEventListener('input', lettersChanged);
     lettersField.addEventListener('focus', () => lettersKey.classList.add('down'));
     lettersField.addEventListener('blur', () => lettersKey.classList.remove('down'));
-    // A tap on the picture is Enter: enough for every "press any key".
-    canvas.addEventListener('pointerdown', (event) => {
-      if (event.pointerType === 'mouse') return;
-      event.preventDefault();
-      canvas.focus();
+    canvas.addEventListener('pointerdown', onCanvasPointerDown);
+    canvas.addEventListener('pointermove', onCanvasPointerMove);
+    canvas.addEventListener('pointerup', onCanvasPointerUp);
+    canvas.addEventListener('pointercancel', onCanvasPointerCancel);
+    // The click a browser makes of a tap would land on whatever the tap
+    // brought up where the finger was: "Start again" when it ended the
+    // program, which would start it again at once.
+    canvas.addEventListener('touchend', (event) => event.preventDefault(), { passive: false });
+    // No gesture zooms the page (Safari zooms despite the viewport's word).
+    for (const type of ['gesturestart', 'gesturechange']) {
+      document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+    }
+  }
+
+  // -- Taps on the picture --
+  //
+  // A tap is one finger that goes down and up without wandering; a second
+  // finger makes the whole touch no tap. Where the program waits over rows
+  // or cells (it says which through showTapBoxes), a tap on one moves the
+  // highlight there and a tap on the highlighted one chooses it; anywhere
+  // else a tap is Enter, enough for every "press any key".
+
+  const TAP_WANDER_PX = 12;
+  let tapBoxes = [];
+  const fingers = new Map();   // pointer id -> where it went down
+  let severalFingers = false;
+
+  // Boxes told while keys wait for the program are already out of date: it
+  // tells them again once it has taken those keys.
+  function showTapBoxes(flat) {
+    tapBoxes = [];
+    if (keys.length) return;
+    for (let at = 0; at + 5 <= flat.length; at += 5 + flat[at + 4]) {
+      const [left, top, right, bottom, count] = flat.slice(at, at + 5);
+      tapBoxes.push({ left, top, right, bottom, keys: flat.slice(at + 5, at + 5 + count) });
+    }
+  }
+
+  // Where on the screen a finger is, in the program's pixels.
+  function onScreen(event) {
+    const shown = canvas.getBoundingClientRect();
+    return { x: (event.clientX - shown.left) * canvas.width / shown.width,
+             y: (event.clientY - shown.top) * canvas.height / shown.height };
+  }
+
+  function tapAt({ x, y }) {
+    const box = tapBoxes.find((b) => x >= b.left && x <= b.right && y >= b.top && y <= b.bottom);
+    if (box && box.keys.length) {
+      box.keys.forEach(giveKey);
+    } else {
       giveKey(CONTROL_KEYS.Enter);
-    });
+    }
+  }
+
+  function onCanvasPointerDown(event) {
+    if (event.pointerType === 'mouse') return;
+    event.preventDefault();
+    canvas.focus();
+    // Where it went down on the screen, taken now: the first touch may
+    // bring the keys on and move the picture before the finger is lifted.
+    fingers.set(event.pointerId, { x: event.clientX, y: event.clientY, at: onScreen(event), wandered: false });
+    if (fingers.size > 1) severalFingers = true;
+  }
+
+  function onCanvasPointerMove(event) {
+    const finger = fingers.get(event.pointerId);
+    if (finger && Math.hypot(event.clientX - finger.x, event.clientY - finger.y) > TAP_WANDER_PX) finger.wandered = true;
+  }
+
+  function onCanvasPointerUp(event) {
+    const finger = fingers.get(event.pointerId);
+    if (!finger) return;
+    fingers.delete(event.pointerId);
+    const tapped = !severalFingers && !finger.wandered;
+    if (fingers.size === 0) severalFingers = false;
+    if (tapped) tapAt(finger.at);
+  }
+
+  function onCanvasPointerCancel(event) {
+    fingers.delete(event.pointerId);
+    severalFingers = fingers.size > 0;
   }
 
   // ---- Starting with no network ----
@@ -350,6 +448,7 @@
 
   function programEnded(exitCode) {
     running = false;
+    tapBoxes = [];
     keys.length = 0;
     if (folderGuard.programEnded()) return;
     endedText.textContent = exitCode === 0 ? 'Zanbora has ended.'
@@ -504,6 +603,10 @@
   }
 
   function download() {
+    if (!folderReady) {
+      say(folderReason, true);
+      return;
+    }
     const files = dataFiles();
     if (Object.keys(files).length === 0) {
       say('The data folder is empty.');
@@ -532,6 +635,10 @@
   async function upload(input) {
     const files = Array.from(input.files);
     input.value = '';
+    if (!folderReady) {
+      say(folderReason, true);
+      return;
+    }
     canvas.focus();
     // All of them are read before the program takes the first, so that
     // their reports are shown together.
@@ -618,6 +725,7 @@
         return item;
       }));
       panel.classList.toggle('shown', lines.length > 1);
+      panelLines.scrollTop = 0;
     }
 
     async function choose(input) {
@@ -625,6 +733,10 @@
       input.value = '';
       canvas.focus();
       if (!file) return;
+      if (!folderReady) {
+        say(folderReason, true);
+        return;
+      }
       if (asked) {
         say('The last request is still under way; try again in a moment.', true);
         return;
@@ -642,6 +754,10 @@
 
     function askExport() {
       canvas.focus();
+      if (!folderReady) {
+        say(folderReason, true);
+        return;
+      }
       if (asked) return;
       asked = EXPORT_ASKED;
       wakeProgram();
@@ -698,6 +814,41 @@
     };
   })();
 
+  // ---- The controls that read or write the data folder ----
+  //
+  // They work only while this tab holds the folder and the program has
+  // loaded it: a waiting tab has no folder yet, and a tab that was taken
+  // over has an old copy of it. Each says why it cannot be used.
+
+  const FOLDER_CONTROLS = ['download', 'upload', 'import', 'import-order', 'export', 'check-button', 'stats-button'];
+  let folderReady = false;
+  let folderReason = 'Zanbora is still loading.';
+
+  function setFolderControls(ready, reason) {
+    folderReady = ready;
+    folderReason = ready ? '' : reason;
+    for (const id of FOLDER_CONTROLS) {
+      const control = document.getElementById(id);
+      if (!control) continue;
+      control.disabled = !ready;
+      if (!('reason' in control.dataset)) control.dataset.reason = control.title;
+      control.title = ready ? control.dataset.reason : reason;
+      const label = document.querySelector(`label[for="${id}"]`);
+      if (label) {
+        label.classList.toggle('disabled', !ready);
+        if (!('reason' in label.dataset)) label.dataset.reason = label.title;
+        label.title = ready ? label.dataset.reason : reason;
+      }
+    }
+  }
+
+  // A tap on a disabled control says why it does nothing.
+  document.getElementById('bar').addEventListener('click', (event) => {
+    if (!folderReady && event.target.closest && event.target.closest('button:disabled, label.disabled, select:disabled')) {
+      say(folderReason, true);
+    }
+  }, true);
+
   // ---- One tab at a time ----
 
   // Every tab of the site shares one data folder in the browser's storage,
@@ -751,11 +902,12 @@
       navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
         if (lock) return holding(start);
         waiting = true;
+        setFolderControls(false, 'Zanbora is open in another tab: take over here to use the data folder.');
         showNotice('Zanbora is open in another tab.', channel ? 'Take over here' : '', () => {
           channel.postMessage('take-over');
           showNotice('Waiting for the other tab to save and close Zanbora…');
         });
-        say('');
+        say(folderReason);
         return navigator.locks.request(LOCK, () => holding(start));
       });
       // Keeps the lock until it is let go.
@@ -772,10 +924,10 @@
     function giveAway() {
       if (givenAway || !release) return;
       givenAway = true;
-      for (const id of ['upload', 'import']) {
-        const control = document.getElementById(id);
-        if (control) control.disabled = true;
-      }
+      const reason = 'Another tab took Zanbora over: this tab no longer holds the data folder. Reload it to use it here.';
+      setFolderControls(false, reason);
+      say(reason, true);
+      document.body.classList.remove('reports-open');
       if (running) wakeProgram();
       else letGo();
     }
@@ -818,7 +970,7 @@
 
   window.Module = {
     zbrPage: {
-      openCanvas, closeCanvas, paint, takeKey, eventOrTimeout,
+      openCanvas, closeCanvas, paint, takeKey, eventOrTimeout, showTapBoxes,
       chosenFileWaiting, takeChosenFile, confirmReplace, reportChosenFile, programEnded, restartAsked,
       drawingsRequest: drawings.take, importName: drawings.importName, importDateOrder: drawings.importDateOrder,
       reportImport: drawings.reportImport, deliverExport: drawings.deliverExport,
@@ -831,6 +983,7 @@
     preRun: [() => folderGuard.take(loadData)],
     onRuntimeInitialized: () => {
       running = true;
+      if (!folderGuard.givenAway()) setFolderControls(true);
       if (storageWorks) say('');
     },
     onAbort: (what) => say('Zanbora stopped: ' + what, true),
@@ -877,7 +1030,15 @@
       }
       /* With the keys on the screen the panel lies over them; the picture
          keeps its place. */
-      body.touch.reports-open #stage { margin: 0; }`;
+      body.touch.reports-open #stage { margin: 0; }
+      body.touch #reports { width: auto; left: 0; border-left: 0; }
+      @media (orientation: landscape) {
+        body.touch #reports { left: auto; width: min(34rem, 48vw); border-left: 1px solid #333; top: 0; }
+        body.touch.reports-open #stage { justify-content: flex-start; }
+        body.touch.reports-open #screen { width: min(100%, calc(100vw - min(34rem, 48vw)), calc(100dvh * 4 / 3)); }
+      }
+      body.touch #reports button, body.touch #reports input, body.touch #reports select {
+        min-width: 44px; min-height: 44px; box-sizing: border-box; }`;
 
     const style = document.createElement('style');
     style.textContent = STYLE;
@@ -892,7 +1053,7 @@
       <section id="check">
         <h2>Check my numbers</h2>
         <form class="row" id="check-form">
-          <input type="text" id="check-ticket" inputmode="numeric" autocomplete="off"
+          <input type="text" id="check-ticket" inputmode="tel" autocomplete="off"
                  placeholder="5 12 20 33 41 + 8" aria-label="Your numbers, the extra balls after +">
           <button type="submit">Check</button>
         </form>
@@ -914,14 +1075,13 @@
     document.body.appendChild(panel);
 
     const bar = document.getElementById('bar');
-    const statusLine = document.getElementById('status');
     function barButton(id, text, title) {
       const button = document.createElement('button');
       button.type = 'button';
       button.id = id;
       button.textContent = text;
       button.title = title;
-      bar.insertBefore(button, statusLine);
+      document.getElementById('controls').appendChild(button);
       return button;
     }
     const checkButton = barButton('check-button', 'Check my numbers', 'Did your numbers ever come up?');
@@ -976,8 +1136,11 @@
       databases.value = listed.includes(chosen) ? chosen : current;
     }
 
+    // A phone's number pad has no space and often no comma: its * # ; and .
+    // part the numbers as well.
     function checkTicket() {
-      show(find('check-report'), call('ZbrCheckTicket', databases.value, find('check-ticket').value));
+      const ticket = find('check-ticket').value.replace(/[*#;.]/g, ' ');
+      show(find('check-report'), call('ZbrCheckTicket', databases.value, ticket));
     }
 
     function recent() {
@@ -995,19 +1158,32 @@
     }
 
     function open(section) {
-      if (!ready()) {
-        statusLine.textContent = 'Zanbora is still loading.';
+      if (!ready() || !folderReady) {
+        say(folderReason || 'Zanbora is still loading.', true);
         return;
       }
       fillDatabases();
       for (const id of ['check', 'stats']) find(id).classList.toggle('shown', id === section);
       // The bar's height changes with its wrapping (on a phone): the panel
       // ends where it begins.
-      panel.style.bottom = bar.offsetHeight + 'px';
       document.body.classList.add('reports-open');
+      place();
       if (section === 'stats') showStats();
       else find('check-ticket').focus();
     }
+
+    // With the keys on the screen the panel lies over the keys, never over
+    // the picture: beside it when the screen is turned (the picture makes
+    // room), under it when upright. Elsewhere it ends where the bar begins.
+    function place() {
+      if (!document.body.classList.contains('reports-open')) return;
+      const touch = document.body.classList.contains('touch');
+      const upright = window.innerHeight >= window.innerWidth;
+      panel.style.bottom = (touch ? window.innerHeight - bar.getBoundingClientRect().top : bar.offsetHeight) + 'px';
+      panel.style.top = touch && upright ? canvas.getBoundingClientRect().bottom + 'px' : '';
+      panel.style.height = touch && upright ? 'auto' : '';
+    }
+    window.addEventListener('resize', place);
 
     function close() {
       document.body.classList.remove('reports-open');
@@ -1041,6 +1217,9 @@
       context.putImageData(picture, 0, 0);
     };
   })();
+
+  // Until the program has loaded the folder, nothing may read or write it.
+  if (!folderReady) setFolderControls(false, folderReason);
 
   // For scripts that drive the page (the browser test, measurements).
   window.zanbora = {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graph.h"
 #include "host.h"
@@ -118,6 +119,21 @@ void HostPollKeys() {
         else PushKey(static_cast<std::uint8_t>(key));
     }
     if (emscripten_get_now() - web.lastYield >= kLongestWithoutYieldMs) Yield(0);
+}
+
+// A tap on a box is given as its keys, in the codes the page's keys have.
+void HostShowTapBoxes(const std::vector<TapBox>& boxes) {
+    std::vector<int> flat;
+    for (const TapBox& box : boxes) {
+        flat.insert(flat.end(), {box.left, box.top, box.right, box.bottom, 0});
+        std::size_t count = flat.size() - 1;
+        for (std::size_t i = 0; i < box.keys.size(); ++i, ++flat[count]) {
+            const auto code = static_cast<unsigned char>(box.keys[i]);
+            if (code == 0 && i + 1 < box.keys.size()) flat.push_back(kWebExtendedKey + static_cast<unsigned char>(box.keys[++i]));
+            else flat.push_back(code);
+        }
+    }
+    WebShowTapBoxes(flat);
 }
 
 void HostWaitForKey() {

@@ -18,6 +18,9 @@ EM_JS(void, JsPaintCanvas, (const void* rgba, int width, int height), {
 });
 EM_JS(int, JsTakeKey, (), { return Module.zbrPage.takeKey(); });
 EM_ASYNC_JS(void, JsWaitForPage, (int milliseconds), { await Module.zbrPage.eventOrTimeout(milliseconds); });
+EM_JS(void, JsShowTapBoxes, (const int* boxes, int count), {
+    Module.zbrPage.showTapBoxes(Array.from(HEAP32.subarray(boxes >> 2, (boxes >> 2) + count)));
+});
 EM_JS(double, JsTimeOfDayMs, (), {
     const now = new Date();
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
@@ -46,6 +49,7 @@ void WebCloseCanvas() { JsCloseCanvas(); }
 void WebPaintCanvas(const std::uint32_t* rgba, int width, int height) { JsPaintCanvas(rgba, width, height); }
 int WebTakeKey() { return JsTakeKey(); }
 void WebWaitForPage(int milliseconds) { JsWaitForPage(milliseconds); }
+void WebShowTapBoxes(const std::vector<int>& boxes) { JsShowTapBoxes(boxes.data(), static_cast<int>(boxes.size())); }
 std::uint32_t WebTimeOfDayMs() { return static_cast<std::uint32_t>(JsTimeOfDayMs()); }
 bool WebChosenFileWaiting() { return JsChosenFileWaiting() != 0; }
 

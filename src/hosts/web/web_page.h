@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A key taken from the page is its code below this value, or this value plus
 // the scan code of an extended key.
@@ -22,6 +23,11 @@ int WebTakeKey();
 // Sleeps until the user does something on the page (a key, a chosen file,
 // a button) or the time has passed.
 void WebWaitForPage(int milliseconds);
+
+// Tells the page where a tap chooses something on the screen: for each box
+// its left, top, right and bottom, how many key codes follow, and those
+// codes, as WebTakeKey gives them.
+void WebShowTapBoxes(const std::vector<int>& boxes);
 
 // Milliseconds since midnight, local time.
 std::uint32_t WebTimeOfDayMs();
