@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draws/game_drums.h"
 #include "lottery/analyses.h"
 #include "lottery/random_draw.h"
 #include "platform/keyboard.h"
@@ -29,24 +30,47 @@ int Matches(const std::vector<int>& picks, std::size_t most, const std::vector<i
     return matches;
 }
 
-// A ticket is scored twice: its main numbers against the main balls, and
-// its extra balls against the extra balls drawn from their own drum (or the
-// powerball's). A bonus ball is not picked, so it scores nothing.
-void Score(MethodResult& method, const std::vector<int>& picks, const std::vector<int>& extraPicks,
-           const Drawing& drawn, std::size_t ballCount) {
+// The drums picked from after the first: the extra balls of a ticket.
+std::vector<std::size_t> ExtraDrums(const GameDrumList& drums) {
+    std::vector<std::size_t> extra;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        if (Picked(drums[d])) extra.push_back(d);
+    }
+    return extra;
+}
+
+int ExtraPicked(const GameDrumList& drums) {
+    int picked = 0;
+    for (std::size_t d : ExtraDrums(drums)) picked += drums[d].mostPicked;
+    return picked;
+}
+
+// A ticket is scored twice: its main numbers against the first drum's, and
+// its extra balls against the numbers of the other drums picked from. A
+// bonus ball is not picked, so it scores nothing.
+void Score(MethodResult& method, const GameDrumList& drums, const std::vector<int>& picks,
+           const std::vector<int>& extraPicks, const DrumNumbers& drawn, std::size_t ballCount) {
     ++method.tests;
-    ++method.matchCounts[static_cast<std::size_t>(Matches(picks, ballCount, drawn.balls))];
+    ++method.matchCounts[static_cast<std::size_t>(Matches(picks, ballCount, drawn.front()))];
     if (!method.extraMatchCounts.empty()) {
-        const std::size_t extras = method.extraMatchCounts.size() - 1;
-        ++method.extraMatchCounts[static_cast<std::size_t>(Matches(extraPicks, extras, drawn.extras))];
+        std::vector<int> extras;
+        for (std::size_t d : ExtraDrums(drums)) extras.insert(extras.end(), drawn[d].begin(), drawn[d].end());
+        const std::size_t picked = method.extraMatchCounts.size() - 1;
+        ++method.extraMatchCounts[static_cast<std::size_t>(Matches(extraPicks, picked, extras))];
     }
 }
 
 // The extra balls an analysis picks: the first of its extra ranking, as
 // many as the player picks.
-std::vector<int> ExtraPicksOf(const LotteryShape& shape, const std::vector<int>& ranking) {
-    const std::size_t wanted = PlayerPicksExtras(shape) ? static_cast<std::size_t>(shape.extra.count) : 0;
+std::vector<int> ExtraPicksOf(const GameDrumList& drums, const std::vector<int>& ranking) {
+    const std::size_t wanted = static_cast<std::size_t>(ExtraPicked(drums));
     return std::vector<int>(ranking.begin(), ranking.begin() + static_cast<long>(std::min(wanted, ranking.size())));
+}
+
+// The first drum, whose matches the table counts.
+const Drum& MainDrum(const GameDrumList& drums) {
+    static const Drum kNone;
+    return drums.empty() ? kNone : drums.front();
 }
 
 
@@ -74,15 +98,15 @@ double MethodResult::MeanExtraMatches() const {
 
 BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawing>& drawings,
                            int skipFirst, std::uint32_t quickPickSeed) {
-    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(header.shape.mainBalls, 0));
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(MainDrum(drums).drawn, 0));
+    const int extraPicked = ExtraPicked(drums);
     BacktestResult result;
     for (const char* name : {"most frequent", "top picks", "quick pick"}) {
         MethodResult method;
         method.name = name;
         method.matchCounts.assign(ballCount + 1, 0);
-        if (PlayerPicksExtras(header.shape)) {
-            method.extraMatchCounts.assign(static_cast<std::size_t>(header.shape.extra.count) + 1, 0);
-        }
+        if (extraPicked > 0) method.extraMatchCounts.assign(static_cast<std::size_t>(extraPicked) + 1, 0);
         result.methods.push_back(method);
     }
     std::vector<std::string> lines = RecordLines(drawings);
@@ -91,15 +115,16 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
     SeedRandom(quickPickSeed);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         if (static_cast<int>(i) >= skipFirst) {
+            const DrumNumbers drawn = DrawnNumbersOf(drums, drawings[i]);
             PickResult frequent = RankFrequencies(header, frequencies);
             frequent.mainNumbers.resize(std::min(frequent.mainNumbers.size(), ballCount));
-            Score(result.methods[0], frequent.mainNumbers, ExtraPicksOf(header.shape, frequent.powerballNumbers),
-                  drawings[i], ballCount);
+            Score(result.methods[0], drums, frequent.mainNumbers, ExtraPicksOf(drums, frequent.powerballNumbers),
+                  drawn, ballCount);
             PickResult top = RankPairs(header, pairs);
-            Score(result.methods[1], top.mainNumbers, ExtraPicksOf(header.shape, top.powerballNumbers),
-                  drawings[i], ballCount);
+            Score(result.methods[1], drums, top.mainNumbers, ExtraPicksOf(drums, top.powerballNumbers), drawn,
+                  ballCount);
             RandomDraw quick = DrawRandomNumbers(header.shape);
-            Score(result.methods[2], quick.mainBalls, quick.extraBalls, drawings[i], ballCount);
+            Score(result.methods[2], drums, quick.mainBalls, quick.extraBalls, drawn, ballCount);
         } else {
             ++result.skipped;
         }
@@ -110,18 +135,27 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
 }
 
 double ChanceMeanMatches(const DatabaseHeader& header) {
-    double balls = header.shape.mainBalls, highest = header.shape.highestNumber;
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const Drum& main = MainDrum(drums);
+    double balls = main.drawn, highest = DrumSize(main);
     return highest > 0 ? balls * balls / highest : 0;
 }
 
 double ChanceExtraMatches(const DatabaseHeader& header) {
-    const double picked = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
-    const double highest = ExtraHighestNumber(header.shape);
-    return picked > 0 && highest > 0 ? picked * picked / highest : 0;
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    // Each drum's picks against its own draw: picked x drawn / its numbers.
+    double chance = 0;
+    for (std::size_t d : ExtraDrums(drums)) {
+        const double picked = drums[d].mostPicked, size = DrumSize(drums[d]);
+        if (picked > 0 && size > 0) chance += picked * drums[d].drawn / size;
+    }
+    return chance;
 }
 
 double MatchZScore(const DatabaseHeader& header, const MethodResult& method) {
-    double k = header.shape.mainBalls, n = header.shape.highestNumber;
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const Drum& main = MainDrum(drums);
+    double k = main.drawn, n = DrumSize(main);
     if (method.tests == 0 || n <= 1 || k <= 0) return 0;
     // Variance of the matches of one ticket of k numbers against k drawn of n.
     double variance = k * (k / n) * ((n - k) / n) * ((n - k) / (n - 1));
@@ -163,14 +197,18 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
     std::string report;
     int tests = result.methods.empty() ? 0 : result.methods[0].tests;
     report += WhatWasDone(result, tests);
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const int mainBalls = MainDrum(drums).drawn;
     report += "A random ticket matches " + Format("%.2f", ChanceMeanMatches(header)) + " of the " +
-              std::to_string(header.shape.mainBalls) + " balls drawn, on average.\n\n";
+              std::to_string(mainBalls) + " balls drawn, on average.\n\n";
     std::string head = "method          mean matches  (chance)";
-    for (int m = 0; m <= header.shape.mainBalls; ++m) head += Format("%7.0f", m);
-    const int extras = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
+    for (int m = 0; m <= mainBalls; ++m) head += Format("%7.0f", m);
+    const int extras = ExtraPicked(drums);
+    std::string extraName;
+    for (std::size_t d : ExtraDrums(drums)) extraName += (extraName.empty() ? "" : " and ") + CountedBalls(drums, d);
     // One extra ball is a hit or not; of two, the mean matched tells more.
-    if (extras == 1) head += "   powerball  (chance)";
-    if (extras > 1) head += "   " + ExtraBallsName(header.shape) + " matched  (chance)";
+    if (extras == 1) head += "   " + extraName + "  (chance)";
+    if (extras > 1) head += "   " + extraName + " matched  (chance)";
     report += head + "\n";
     for (const MethodResult& method : result.methods) {
         std::string row = method.name;
