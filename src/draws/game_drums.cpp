@@ -15,9 +15,18 @@ auto DateKey(const Drawing& drawing) { return std::make_tuple(drawing.year, draw
 DrumNumbers DrawnNumbersOf(const GameDrumList& drums, const Drawing& drawing) {
     // A draw line holds the main balls, then every other drum's numbers in
     // drum order.
-    std::vector<int> numbers = drawing.balls;
-    numbers.insert(numbers.end(), drawing.extras.begin(), drawing.extras.end());
-    return SplitByDrum(drums, numbers);
+    DrumNumbers drawn(drums.size());
+    if (drums.empty()) return drawn;
+    drawn[0] = drawing.balls;
+    std::size_t at = 0;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        const std::size_t take =
+            std::min(static_cast<std::size_t>(std::max(drums[d].drawn, 0)), drawing.extras.size() - at);
+        drawn[d].assign(drawing.extras.begin() + static_cast<long>(at),
+                        drawing.extras.begin() + static_cast<long>(at + take));
+        at += take;
+    }
+    return drawn;
 }
 
 std::vector<DrumNumbers> DrawnNumbersOf(const GameDrumList& drums, const std::vector<Drawing>& history) {

@@ -205,23 +205,37 @@ TicketCheck CheckTicketDrawn(const GameDrumList& drums, const Ticket& ticket, co
     std::vector<int> counts;
     for (const std::vector<int>& numbers : picks) counts.push_back(static_cast<int>(numbers.size()));
     for (const MatchClass& matchClass : MatchClassesOf(drums, counts)) check.classes.push_back(ClassTally{matchClass});
-    std::vector<MatchClass> matched(history.size());
+    // Each drawing by the index of its class in the list, best first; a
+    // class the list cannot hold (a line typed outside the editor, a bonus
+    // ball among the main balls) is kept after it, to be compared in full.
+    const std::size_t listed = check.classes.size();
+    std::vector<std::size_t> classOf(history.size());
+    std::vector<MatchClass> unlisted;
+    MatchClass matched;
     for (std::size_t i = 0; i < history.size(); ++i) {
-        matched[i] = MatchOf(drums, picks, history[i]);
-        for (ClassTally& tally : check.classes) {
-            if (tally.matchClass == matched[i]) {
-                ++tally.drawings;
-                tally.last = static_cast<int>(i);
-                break;
-            }
+        MatchInto(drums, picks, history[i], matched);
+        std::size_t k = 0;
+        while (k < listed && check.classes[k].matchClass != matched) ++k;
+        if (k < listed) {
+            ++check.classes[k].drawings;
+            check.classes[k].last = static_cast<int>(i);
+        } else {
+            k = listed + unlisted.size();
+            unlisted.push_back(matched);
         }
+        classOf[i] = k;
     }
+    auto classAt = [&](std::size_t k) -> const MatchClass& {
+        return k < listed ? check.classes[k].matchClass : unlisted[k - listed];
+    };
     std::vector<int> order(history.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     const std::size_t shown = std::min<std::size_t>(order.size(), kBestDrawingsShown);
     std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(), [&](int a, int b) {
-        const MatchClass& ca = matched[static_cast<std::size_t>(a)];
-        const MatchClass& cb = matched[static_cast<std::size_t>(b)];
+        const std::size_t ka = classOf[static_cast<std::size_t>(a)], kb = classOf[static_cast<std::size_t>(b)];
+        if (ka < listed && kb < listed && ka != kb) return ka < kb;
+        const MatchClass& ca = classAt(ka);
+        const MatchClass& cb = classAt(kb);
         if (ca != cb) return BetterClass(ca, cb);
         return a > b;
     });

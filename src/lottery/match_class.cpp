@@ -89,8 +89,15 @@ std::vector<MatchClass> MatchClassesOf(const GameDrumList& drums, const std::vec
 }
 
 MatchClass MatchOf(const GameDrumList& drums, const DrumNumbers& ticket, const DrumNumbers& drawn) {
-    static const std::vector<int> kNone;
     MatchClass matchClass;
+    MatchInto(drums, ticket, drawn, matchClass);
+    return matchClass;
+}
+
+void MatchInto(const GameDrumList& drums, const DrumNumbers& ticket, const DrumNumbers& drawn, MatchClass& matchClass) {
+    static const std::vector<int> kNone;
+    matchClass.picked.clear();
+    matchClass.met.clear();
     for (std::size_t d = 0; d < drums.size(); ++d) {
         const std::vector<int>& its = d < drawn.size() ? drawn[d] : kNone;
         if (Picked(drums[d])) {
@@ -100,7 +107,6 @@ MatchClass MatchOf(const GameDrumList& drums, const DrumNumbers& ticket, const D
             matchClass.met.push_back(source < ticket.size() ? MatchesIn(ticket[source], its) : 0);
         }
     }
-    return matchClass;
 }
 
 std::string ClassLabel(const GameDrumList& drums, const MatchClass& matchClass) {

@@ -34,6 +34,9 @@ std::vector<MatchClass> MatchClassesOf(const GameDrumList& drums, const std::vec
 
 // How the ticket's numbers, by drum, matched one drawing's, by drum.
 MatchClass MatchOf(const GameDrumList& drums, const DrumNumbers& ticket, const DrumNumbers& drawn);
+// The same into a class kept from the drawing before, so that a long history
+// is matched without a new class for every drawing.
+void MatchInto(const GameDrumList& drums, const DrumNumbers& ticket, const DrumNumbers& drawn, MatchClass& matchClass);
 
 // A class as a report writes it: "5 + powerball", "3 + 2 extra", "5 + bonus",
 // "0".
