@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "draws/game_drums.h"
 #include "lottery/analyses.h"
 #include "lottery/random_draw.h"
 #include "platform/keyboard.h"
@@ -45,25 +44,51 @@ int ExtraPicked(const GameDrumList& drums) {
     return picked;
 }
 
-// A ticket is scored twice: its main numbers against the first drum's, and
-// its extra balls against the numbers of the other drums picked from. A
-// bonus ball is not picked, so it scores nothing.
-void Score(MethodResult& method, const GameDrumList& drums, const std::vector<int>& picks,
-           const std::vector<int>& extraPicks, const DrumNumbers& drawn, std::size_t ballCount) {
+// Where the drums picked from after the first stand among a drawing's
+// numbers after its main balls: a bonus ball is not picked, so it scores
+// nothing.
+std::vector<std::size_t> ExtraSlots(const GameDrumList& drums) {
+    std::vector<std::size_t> slots;
+    std::size_t at = 0;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        const std::size_t count = static_cast<std::size_t>(std::max(drums[d].drawn, 0));
+        for (std::size_t k = 0; k < count && Picked(drums[d]); ++k) slots.push_back(at + k);
+        at += count;
+    }
+    return slots;
+}
+
+// How many of the first `most` picks stand in the slots of the numbers.
+int MatchesInSlots(const std::vector<int>& picks, std::size_t most, const std::vector<int>& numbers,
+                   const std::vector<std::size_t>& slots) {
+    int matches = 0;
+    for (std::size_t k = 0; k < picks.size() && k < most; ++k) {
+        for (std::size_t slot : slots) {
+            if (slot < numbers.size() && numbers[slot] == picks[k]) {
+                ++matches;
+                break;
+            }
+        }
+    }
+    return matches;
+}
+
+// A ticket is scored twice: its main numbers against the first drum's (the
+// main balls of the line), and its extra balls against the numbers of the
+// other drums picked from.
+void Score(MethodResult& method, const std::vector<int>& picks, const std::vector<int>& extraPicks,
+           const Drawing& drawn, const std::vector<std::size_t>& extraSlots, std::size_t ballCount) {
     ++method.tests;
-    ++method.matchCounts[static_cast<std::size_t>(Matches(picks, ballCount, drawn.front()))];
+    ++method.matchCounts[static_cast<std::size_t>(Matches(picks, ballCount, drawn.balls))];
     if (!method.extraMatchCounts.empty()) {
-        std::vector<int> extras;
-        for (std::size_t d : ExtraDrums(drums)) extras.insert(extras.end(), drawn[d].begin(), drawn[d].end());
         const std::size_t picked = method.extraMatchCounts.size() - 1;
-        ++method.extraMatchCounts[static_cast<std::size_t>(Matches(extraPicks, picked, extras))];
+        ++method.extraMatchCounts[static_cast<std::size_t>(MatchesInSlots(extraPicks, picked, drawn.extras, extraSlots))];
     }
 }
 
 // The extra balls an analysis picks: the first of its extra ranking, as
 // many as the player picks.
-std::vector<int> ExtraPicksOf(const GameDrumList& drums, const std::vector<int>& ranking) {
-    const std::size_t wanted = static_cast<std::size_t>(ExtraPicked(drums));
+std::vector<int> ExtraPicksOf(std::size_t wanted, const std::vector<int>& ranking) {
     return std::vector<int>(ranking.begin(), ranking.begin() + static_cast<long>(std::min(wanted, ranking.size())));
 }
 
@@ -101,6 +126,8 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
     const GameDrumList drums = DrumsOfShape(header.shape);
     std::size_t ballCount = static_cast<std::size_t>(std::max<int>(MainDrum(drums).drawn, 0));
     const int extraPicked = ExtraPicked(drums);
+    const std::size_t extraWanted = static_cast<std::size_t>(std::max(extraPicked, 0));
+    const std::vector<std::size_t> extraSlots = ExtraSlots(drums);
     BacktestResult result;
     for (const char* name : {"most frequent", "top picks", "quick pick"}) {
         MethodResult method;
@@ -115,16 +142,16 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
     SeedRandom(quickPickSeed);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         if (static_cast<int>(i) >= skipFirst) {
-            const DrumNumbers drawn = DrawnNumbersOf(drums, drawings[i]);
+            const Drawing& drawn = drawings[i];
             PickResult frequent = RankFrequencies(header, frequencies);
             frequent.mainNumbers.resize(std::min(frequent.mainNumbers.size(), ballCount));
-            Score(result.methods[0], drums, frequent.mainNumbers, ExtraPicksOf(drums, frequent.powerballNumbers),
-                  drawn, ballCount);
+            Score(result.methods[0], frequent.mainNumbers, ExtraPicksOf(extraWanted, frequent.powerballNumbers), drawn,
+                  extraSlots, ballCount);
             PickResult top = RankPairs(header, pairs);
-            Score(result.methods[1], drums, top.mainNumbers, ExtraPicksOf(drums, top.powerballNumbers), drawn,
+            Score(result.methods[1], top.mainNumbers, ExtraPicksOf(extraWanted, top.powerballNumbers), drawn, extraSlots,
                   ballCount);
             RandomDraw quick = DrawRandomNumbers(header.shape);
-            Score(result.methods[2], drums, quick.mainBalls, quick.extraBalls, drawn, ballCount);
+            Score(result.methods[2], quick.mainBalls, quick.extraBalls, drawn, extraSlots, ballCount);
         } else {
             ++result.skipped;
         }

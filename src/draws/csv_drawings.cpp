@@ -259,11 +259,11 @@ void CsvReaderState::JudgeGame(const std::vector<std::string>& fields, bool read
     // Each value goes to the top of the drum it was drawn from, by number
     // range: the main drum gives the main balls, a bonus ball and a
     // powerball of the main range; an own drum its own balls.
-    const DrumNumbers byDrum = SplitByDrum(drums, values);
-    for (std::size_t d = 0; d < byDrum.size(); ++d) {
+    std::size_t slot = 0;
+    for (std::size_t d = 0; d < drums.size(); ++d) {
         DrumTop& top = tops[topOfDrum[d]];
-        for (int value : byDrum[d]) {
-            top.seen = std::max(top.seen, value);
+        for (int k = 0; k < drums[d].drawn && slot < values.size(); ++k, ++slot) {
+            top.seen = std::max(top.seen, values[slot]);
             top.values += 1;
         }
     }

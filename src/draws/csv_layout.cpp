@@ -373,7 +373,8 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
     values.clear();
     held = RowNumbersHeld{};
     const std::size_t needed = static_cast<std::size_t>(NumbersDrawn(drums));
-    const std::string expected = IntToText(static_cast<int>(needed)) + " numbers (" + DescribeDrums(drums) + ")";
+    // Written only for a refusal: every row of every game passes here.
+    auto expected = [&] { return IntToText(static_cast<int>(needed)) + " numbers (" + DescribeDrums(drums) + ")"; };
     std::vector<std::size_t> columns = layout.numberColumns;
     for (std::size_t column = layout.unnamedFrom; column < fields.size(); ++column) columns.push_back(column);
 
@@ -403,11 +404,11 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
         const std::string cell = Trimmed(fields[used.back()]);
         if (used.size() == 1 || NumberPieces(cell).size() > needed) {
             return ColumnLabel(layout, used.back()) + " holds " + IntToText(static_cast<int>(NumberPieces(cell).size())) +
-                   " numbers, " + Quoted(cell) + "; expected " + expected + " in all";
+                   " numbers, " + Quoted(cell) + "; expected " + expected() + " in all";
         }
         return "columns " + ColumnLabel(layout, held.firstColumn).substr(kColumnWord.size()) + " to " +
                ColumnLabel(layout, held.lastColumn).substr(kColumnWord.size()) + " hold " +
-               IntToText(static_cast<int>(held.written.size())) + " numbers; a drawing of this lottery has " + expected;
+               IntToText(static_cast<int>(held.written.size())) + " numbers; a drawing of this lottery has " + expected();
     }
 
     std::vector<std::size_t> columnOf;
@@ -443,7 +444,7 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
     }
     if (values.size() < needed) {
         held.wrongCount = true;
-        return "found " + IntToText(static_cast<int>(values.size())) + " of the " + expected +
+        return "found " + IntToText(static_cast<int>(values.size())) + " of the " + expected() +
                "; the row ends at " + ColumnLabel(layout, std::max(lastColumn, fields.empty() ? 0 : fields.size() - 1));
     }
     return "";

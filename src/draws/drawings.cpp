@@ -33,7 +33,7 @@ std::string LaterDrumsCounted(const GameDrumList& drums) {
 }
 
 // The numbers after the main balls as the editor judges them, each against
-// its own drum.
+// its own drum. The numbers of drum d are extras[first[d] .. first[d] + drawn).
 std::string ExtrasProblem(const GameDrumList& drums, const Drawing& drawing) {
     const int wanted = NumbersDrawn(drums) - drums.front().drawn;
     const int given = static_cast<int>(drawing.extras.size());
@@ -42,28 +42,44 @@ std::string ExtrasProblem(const GameDrumList& drums, const Drawing& drawing) {
         return IntToText(given) + " extra balls, the lottery draws " + LaterDrumsCounted(drums) + " (" +
                IntToText(wanted) + ")";
     }
-    std::vector<int> numbers = drawing.balls;
-    numbers.insert(numbers.end(), drawing.extras.begin(), drawing.extras.end());
-    const DrumNumbers byDrum = SplitByDrum(drums, numbers);
+    const std::vector<int>& extras = drawing.extras;
+    auto numbersOf = [&](std::size_t d, std::size_t& first, std::size_t& count) {
+        first = 0;
+        for (std::size_t before = 1; before < d; ++before) first += static_cast<std::size_t>(std::max(drums[before].drawn, 0));
+        count = static_cast<std::size_t>(std::max(drums[d].drawn, 0));
+    };
+    std::size_t first = 0;
     for (std::size_t d = 1; d < drums.size(); ++d) {
         const Drum& drum = drums[d];
-        const std::string ballName = BallName(drums, d);
-        const std::vector<int>& its = byDrum[d];
-        for (std::size_t k = 0; k < its.size(); ++k) {
-            const int ball = its[k];
+        const std::size_t count = static_cast<std::size_t>(std::max(drum.drawn, 0));
+        for (std::size_t k = first; k < first + count && k < extras.size(); ++k) {
+            const int ball = extras[k];
             if (ball < drum.lowest || ball > drum.highest) {
-                return ballName + " " + IntToText(ball) + " outside " + IntToText(drum.lowest) + " to " +
+                return BallName(drums, d) + " " + IntToText(ball) + " outside " + IntToText(drum.lowest) + " to " +
                        IntToText(drum.highest);
             }
-            if (!drum.repeats && HeldBefore(its, k)) return ballName + " " + IntToText(ball) + " drawn twice";
+            if (!drum.repeats &&
+                std::find(extras.begin() + static_cast<long>(first), extras.begin() + static_cast<long>(k), ball) !=
+                    extras.begin() + static_cast<long>(k)) {
+                return BallName(drums, d) + " " + IntToText(ball) + " drawn twice";
+            }
             // Drawn from what the drum before left, so none of its numbers.
             if (!drum.fromDrumBefore) continue;
             for (std::size_t before = SourceDrum(drums, d); before < d; ++before) {
-                const std::vector<int>& theirs = byDrum[before];
-                if (std::find(theirs.begin(), theirs.end(), ball) == theirs.end()) continue;
-                return ballName + " " + IntToText(ball) + " is also a " + drums[before].name + " ball";
+                std::size_t from = 0, held = 0;
+                const std::vector<int>* theirs = &drawing.balls;
+                if (before > 0) {
+                    numbersOf(before, from, held);
+                    theirs = &extras;
+                } else {
+                    held = drawing.balls.size();
+                }
+                const auto begin = theirs->begin() + static_cast<long>(from);
+                if (std::find(begin, begin + static_cast<long>(held), ball) == begin + static_cast<long>(held)) continue;
+                return BallName(drums, d) + " " + IntToText(ball) + " is also a " + drums[before].name + " ball";
             }
         }
+        first += count;
     }
     return "";
 }
