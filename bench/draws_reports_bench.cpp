@@ -11,6 +11,7 @@
 #include "draws/ticket_check.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
+#include "store/conversions.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ private:
 
 // The report must cover every drawing written, or the figure means nothing.
 bool CoversEveryDrawing(const std::string& report, int drawings) {
-    return report.find(std::to_string(drawings) + " drawings of Powerball") != std::string::npos;
+    return report.find(CountText(drawings) + " drawings of Powerball") != std::string::npos;
 }
 
 void CheckTicketOnLargestHistory(benchmark::State& state) {

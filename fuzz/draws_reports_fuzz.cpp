@@ -24,10 +24,11 @@ void CheckReports(int recent) {
     } catch (const RunErrorException&) {
         return;  // a header integer that is no number: the reader's own fuzz target checks that
     }
-    const GameDrums drums = DrumsOf(header);
+    const GameDrumList drums = DrumsOfShape(header.shape);
     Ticket ticket;
-    for (int k = 0; k < drums.main.balls; ++k) ticket.main.push_back(k + 1);
-    for (int k = 0; k < drums.extra.balls; ++k) ticket.extra.push_back(k + 1);
+    for (std::size_t d = 0; d < drums.size(); ++d) {
+        for (int k = 0; k < drums[d].mostPicked; ++k) (d == 0 ? ticket.main : ticket.extra).push_back(k + 1);
+    }
     Require(TicketProblem(drums, ticket).empty(), "the ticket 1, 2, 3 ... was refused");
 
     TicketCheck check = CheckTicket(drums, ticket, history);

@@ -12,6 +12,7 @@
 #include "draws/csv_drawings.h"
 #include "draws/drawings.h"
 #include "draws/game_drums.h"
+#include "lottery/match_class.h"
 #include "lottery/game_presets.h"
 #include "draws_run.h"
 #include "temp_dir.h"
@@ -178,7 +179,7 @@ TEST(GamePresets, EachTierIsAClassOfItsGameOnceAndTheBestComesFirst) {
         EXPECT_LE(preset->name.size(), 15u) << key;
         EXPECT_EQ(ShapeProblem(preset->shape), "") << key;
         const DatabaseHeader header{preset->shape, preset->name, preset->state, ""};
-        const std::vector<MatchClass> reachable = MatchClassesOf(DrumsOf(header));
+        const std::vector<MatchClass> reachable = MatchClassesOf(DrumsOfShape(header.shape));
         const std::vector<PrizeTier> named = PrizeTiersOf(header);
         ASSERT_EQ(named.size(), preset->tiers.size()) << key;
         EXPECT_EQ(named.front().name, "jackpot") << key;
@@ -191,14 +192,13 @@ TEST(GamePresets, EachTierIsAClassOfItsGameOnceAndTheBestComesFirst) {
     }
     // A few tiers as the games pay them.
     const GamePreset* euro = FindGamePreset("euromillions");
-    EXPECT_EQ(euro->tiers[5].mainMatched, 3);
-    EXPECT_EQ(euro->tiers[5].extraMatched, 2);
+    EXPECT_EQ(euro->tiers[5].matchClass.picked, (std::vector<int>{3, 2}));
     EXPECT_EQ(euro->tiers[12].name, "thirteenth prize");
     const GamePreset* uk = FindGamePreset("uk-lotto");
-    EXPECT_EQ(uk->tiers[1].mainMatched, 5);
-    EXPECT_TRUE(uk->tiers[1].bonusMatched);
+    EXPECT_EQ(uk->tiers[1].matchClass.picked, std::vector<int>{5});
+    EXPECT_EQ(uk->tiers[1].matchClass.met, std::vector<int>{1});
     EXPECT_EQ(uk->tiers[4].name, "fifth prize");
-    EXPECT_EQ(uk->tiers[4].mainMatched, 3);
+    EXPECT_EQ(uk->tiers[4].matchClass.picked, std::vector<int>{3});
 }
 
 // A database tells its game by its shape with its name or state as create
@@ -313,16 +313,18 @@ TEST(DrawingsOfTheGames, TheExtraBallsStandLastInTheLineAndInTheirDrum) {
     EXPECT_EQ(drawing.extras, (std::vector<int>{7, 12}));
     EXPECT_EQ(RecordLine(drawing), "05012401020304500712");
     EXPECT_FALSE(ParseRecordLine(euro, "050124010203045007", drawing)) << "a line one ball short";
-    DrawnBalls drawn = DrawnBallsOf(DrumsOf(euro), drawing);
-    EXPECT_EQ(drawn.extra, (std::vector<int>{7, 12}));
-    EXPECT_TRUE(drawn.bonus.empty());
+    DrumNumbers drawn = DrawnNumbersOf(DrumsOfShape(euro.shape), drawing);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], (std::vector<int>{7, 12}));
 
     const DatabaseHeader max = HeaderOf("lotto-max");
     ASSERT_TRUE(ParseRecordLine(max, "0501240102030405060750", drawing));
     EXPECT_EQ(drawing.extras, std::vector<int>{50});
-    drawn = DrawnBallsOf(DrumsOf(max), drawing);
-    EXPECT_TRUE(drawn.extra.empty());
-    EXPECT_EQ(drawn.bonus, std::vector<int>{50});
+    const GameDrumList maxDrums = DrumsOfShape(max.shape);
+    drawn = DrawnNumbersOf(maxDrums, drawing);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_FALSE(Picked(maxDrums[1]));
+    EXPECT_EQ(drawn[1], std::vector<int>{50});
 
     EXPECT_EQ(ExtraColumnNames(euro.shape), (std::vector<std::string>{"extra1", "extra2"}));
     EXPECT_EQ(ExtraColumnNames(max.shape), std::vector<std::string>{"bonus"});

@@ -15,6 +15,7 @@
 
 #include "draws/csv_drawings.h"
 #include "draws/game_drums.h"
+#include "lottery/match_class.h"
 #include "draws/number_stats.h"
 #include "draws/ticket_check.h"
 #include "platform/outside_file.h"
@@ -272,54 +273,65 @@ TEST_F(RealPowerball, TheChartCommandDrawsEachKindAsItsGoldenImage) {
 
 // ---- Constructed histories of other shapes ----
 
-MatchClass Class(int main, int extra, bool bonus = false) { return MatchClass{main, extra, bonus}; }
+// A class of the own-drum game: main and extra balls matched.
+MatchClass Class(int main, int extra) { return MatchClass{{main, extra}, {}}; }
+// A class of the bonus game: main balls matched, and the bonus ball met.
+MatchClass BonusClass(int main, bool bonus = false) { return MatchClass{{main}, {bonus ? 1 : 0}}; }
+
+int MainOf(const MatchClass& c) { return c.picked.at(0); }
+int ExtraOf(const MatchClass& c) { return c.picked.size() > 1 ? c.picked[1] : 0; }
+bool BonusOf(const MatchClass& c) { return !c.met.empty() && c.met[0] > 0; }
 
 std::string Describe(const MatchClass& c) {
-    return std::to_string(c.main) + "/" + std::to_string(c.extra) + (c.bonus ? "+b" : "");
+    return std::to_string(MainOf(c)) + "/" + std::to_string(ExtraOf(c)) + (BonusOf(c) ? "+b" : "");
+}
+
+Drum PlainDrum(const char* name, int drawn, int highest) {
+    Drum drum;
+    drum.name = name;
+    drum.drawn = drawn;
+    drum.highest = highest;
+    drum.fewestPicked = drum.mostPicked = drawn;
+    return drum;
+}
+
+Drum BonusDrum(int highest) {
+    Drum drum = PlainDrum("bonus", 1, highest);
+    drum.fewestPicked = drum.mostPicked = 0;
+    drum.fromDrumBefore = true;
+    return drum;
 }
 
 // Drawings of 5 main of 50 and 2 of an own drum of 12: one drawing per class
 // of the ticket 1 2 3 4 5 + 1 2, in the order given.
-DrawnBalls OwnDrumDrawing(const MatchClass& c) {
-    DrawnBalls drawn;
-    for (int k = 0; k < 5; ++k) drawn.main.push_back(k < c.main ? k + 1 : 40 + k);
-    for (int k = 0; k < 2; ++k) drawn.extra.push_back(k < c.extra ? k + 1 : 10 + k);
+DrumNumbers OwnDrumDrawing(const MatchClass& c) {
+    DrumNumbers drawn(2);
+    for (int k = 0; k < 5; ++k) drawn[0].push_back(k < MainOf(c) ? k + 1 : 40 + k);
+    for (int k = 0; k < 2; ++k) drawn[1].push_back(k < ExtraOf(c) ? k + 1 : 10 + k);
     return drawn;
 }
 
 // 6 of 59 and a bonus ball from the same drum; the ticket is 1 to 6.
-DrawnBalls BonusDrawing(const MatchClass& c) {
-    DrawnBalls drawn;
-    for (int k = 0; k < 6; ++k) drawn.main.push_back(k < c.main ? k + 1 : 50 + k);
-    drawn.bonus.push_back(c.bonus ? c.main + 1 : 59);
+DrumNumbers BonusDrawing(const MatchClass& c) {
+    DrumNumbers drawn(2);
+    for (int k = 0; k < 6; ++k) drawn[0].push_back(k < MainOf(c) ? k + 1 : 50 + k);
+    drawn[1].push_back(BonusOf(c) ? MainOf(c) + 1 : 59);
     return drawn;
 }
 
-GameDrums OwnDrumGame() {
-    GameDrums drums;
-    drums.main = Drum{DrumKind::Main, "main", 5, 50};
-    drums.extra = Drum{DrumKind::Extra, "star", 2, 12};
-    drums.bonus = Drum{DrumKind::Bonus, "bonus", 0, 50};
-    return drums;
-}
+GameDrumList OwnDrumGame() { return {PlainDrum("main", 5, 50), PlainDrum("star", 2, 12)}; }
 
-GameDrums BonusGame() {
-    GameDrums drums;
-    drums.main = Drum{DrumKind::Main, "main", 6, 59};
-    drums.extra = Drum{DrumKind::Extra, "extra", 0, 59};
-    drums.bonus = Drum{DrumKind::Bonus, "bonus", 1, 59};
-    return drums;
-}
+GameDrumList BonusGame() { return {PlainDrum("main", 6, 59), BonusDrum(59)}; }
 
-void ExpectOneDrawingPerClass(const GameDrums& drums, const Ticket& ticket, const std::vector<MatchClass>& classes,
-                              DrawnBalls (*drawingOf)(const MatchClass&)) {
+void ExpectOneDrawingPerClass(const GameDrumList& drums, const Ticket& ticket, const std::vector<MatchClass>& classes,
+                              DrumNumbers (*drawingOf)(const MatchClass&)) {
     std::vector<MatchClass> listed = MatchClassesOf(drums);
     ASSERT_EQ(listed.size(), classes.size());
     for (std::size_t k = 0; k < classes.size(); ++k) {
         EXPECT_TRUE(listed[k] == classes[k]) << k << ": " << Describe(listed[k]) << ", not " << Describe(classes[k]);
     }
     // Oldest first the worst, so the latest drawing is the best class.
-    std::vector<DrawnBalls> history;
+    std::vector<DrumNumbers> history;
     for (auto c = classes.rbegin(); c != classes.rend(); ++c) history.push_back(drawingOf(*c));
     TicketCheck check = CheckTicketDrawn(drums, ticket, history);
     ASSERT_EQ(check.classes.size(), classes.size());
@@ -346,27 +358,27 @@ TEST(MatchClasses, AnOwnDrumOfTwoExtraBallsHasOneDrawingPerClass) {
 TEST(MatchClasses, ABonusBallGameHasOneDrawingPerClass) {
     // All six drawn as main balls leave none to meet the bonus ball.
     std::vector<MatchClass> classes = {
-        Class(6, 0),       Class(5, 0, true), Class(5, 0), Class(4, 0, true), Class(4, 0),
-        Class(3, 0, true), Class(3, 0),       Class(2, 0, true), Class(2, 0), Class(1, 0, true),
-        Class(1, 0),       Class(0, 0, true), Class(0, 0),
+        BonusClass(6),       BonusClass(5, true), BonusClass(5), BonusClass(4, true), BonusClass(4),
+        BonusClass(3, true), BonusClass(3),       BonusClass(2, true), BonusClass(2), BonusClass(1, true),
+        BonusClass(1),       BonusClass(0, true), BonusClass(0),
     };
     ExpectOneDrawingPerClass(BonusGame(), Ticket{{1, 2, 3, 4, 5, 6}, {}}, classes, BonusDrawing);
-    EXPECT_EQ(ClassLabel(BonusGame(), Class(5, 0, true)), "5 + bonus");
+    EXPECT_EQ(ClassLabel(BonusGame(), BonusClass(5, true)), "5 + bonus");
 }
 
 TEST(NumberStats, EachDrumIsCountedOnItsOwn) {
     // Three drawings of the bonus game: the bonus ball 7 twice, never as a
     // main ball, and 1 as a main ball in every drawing.
-    std::vector<DrawnBalls> history = {
-        {{1, 2, 3, 4, 5, 6}, {}, {7}},
-        {{1, 8, 9, 10, 11, 12}, {}, {7}},
-        {{1, 13, 14, 15, 16, 17}, {}, {2}},
+    std::vector<DrumNumbers> history = {
+        {{1, 2, 3, 4, 5, 6}, {7}},
+        {{1, 8, 9, 10, 11, 12}, {7}},
+        {{1, 13, 14, 15, 16, 17}, {2}},
     };
     NumberStats stats = ComputeNumberStatsDrawn(BonusGame(), history, 2);
     ASSERT_EQ(stats.drums.size(), 2u);
     const DrumStats& main = stats.drums[0];
     const DrumStats& bonus = stats.drums[1];
-    EXPECT_EQ(bonus.drum.kind, DrumKind::Bonus);
+    EXPECT_EQ(bonus.drum, BonusDrum(59));
     ASSERT_EQ(main.numbers.size(), 59u);
     ASSERT_EQ(bonus.numbers.size(), 59u);
     struct Expected {
@@ -402,13 +414,10 @@ TEST(NumberStats, BinomialTailsStayExactOnLongHistories) {
 // ---- Tickets ----
 
 TEST(Tickets, ATicketIsCheckedAsTheEditorChecksALine) {
-    GameDrums classic;
-    classic.main = Drum{DrumKind::Main, "main", 5, 49};
-    classic.extra = Drum{DrumKind::Extra, "powerball", 1, 49};
-    GameDrums plain = classic;
-    plain.extra.balls = 0;
+    const GameDrumList classic = {PlainDrum("main", 5, 49), PlainDrum("powerball", 1, 49)};
+    const GameDrumList plain = {PlainDrum("main", 5, 49)};
     struct Case {
-        const GameDrums& drums;
+        const GameDrumList& drums;
         Ticket ticket;
         std::string problem;
     };
@@ -469,7 +478,7 @@ TEST(Tickets, ClassesTakeTheNamesOfTheGamesPrizeTiers) {
     DatabaseHeader header;
     header.shape = ClassicShape(5, 49, true);
     header.lotteryName = "Powerball";
-    GameDrums drums = DrumsOf(header);
+    GameDrumList drums = DrumsOfShape(header.shape);
     Drawing jackpot;
     jackpot.year = 2000;
     jackpot.month = 1;

@@ -63,4 +63,47 @@ TEST(Drums, ADrumInWords) {
     EXPECT_EQ(DescribeDrum(digits), "3 digits 0-9");
 }
 
+// How the reports name one number of each drum, the drum's balls counted
+// and in the plural, for today's drums and for further ones.
+TEST(Drums, EachDrumsBallsAreNamedForTheReports) {
+    struct Case {
+        GameDrumList drums;
+        std::size_t drum;
+        const char* ball;
+        const char* counted;
+        const char* plural;
+    };
+    const Case cases[] = {
+        {DrumsOfShape(ClassicShape(6, 49, false)), 0, "ball", "6 balls", "main balls"},
+        {DrumsOfShape(ClassicShape(5, 45, true)), 1, "powerball", "powerball", "powerballs"},
+        {DrumsOfShape(OwnDrumShape(5, 50, 2, 12)), 1, "extra ball", "2 extra balls", "extra balls"},
+        {DrumsOfShape(BonusShape(6, 59)), 1, "bonus ball", "bonus ball", "bonus balls"},
+        {{Of("main", 7, 45, 7), Of("supplementary", 3, 45, 0, true)}, 1, "supplementary ball",
+         "3 supplementary balls", "supplementary balls"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BallName(c.drums, c.drum), c.ball);
+        EXPECT_EQ(CountedBalls(c.drums, c.drum), c.counted);
+        EXPECT_EQ(BallsName(c.drums[c.drum]), c.plural);
+    }
+}
+
+// A line's numbers go to their drums in order; a drum drawn from what the
+// drum before left has that drum as its source, and so does one drawn after
+// it in turn.
+TEST(Drums, ALinesNumbersAreSplitByDrumAndEachDrumKnowsItsSource) {
+    const GameDrumList drums = {Of("main", 3, 20, 3), Of("bonus", 1, 20, 0, true), Of("second bonus", 1, 20, 0, true),
+                                Of("own", 2, 9, 2)};
+    EXPECT_EQ(SplitByDrum(drums, {1, 2, 3, 4, 5, 6, 7}), (DrumNumbers{{1, 2, 3}, {4}, {5}, {6, 7}}));
+    EXPECT_EQ(SplitByDrum(drums, {1, 2, 3, 4}), (DrumNumbers{{1, 2, 3}, {4}, {}, {}})) << "numbers short of the drums";
+    EXPECT_EQ(SplitByDrum(drums, {1, 2, 3, 4, 5, 6, 7, 8}), (DrumNumbers{{1, 2, 3}, {4}, {5}, {6, 7}}))
+        << "a number beyond them is left out";
+    const std::size_t sources[] = {0, 0, 0, 3};
+    for (std::size_t d = 0; d < drums.size(); ++d) EXPECT_EQ(SourceDrum(drums, d), sources[d]) << d;
+    Drum digit = Of("digit", 1, 9, 1);
+    digit.lowest = 0;
+    EXPECT_EQ(DrumSize(digit), 10);
+    EXPECT_EQ(DrumSize(drums[0]), 20);
+}
+
 }  // namespace

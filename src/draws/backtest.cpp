@@ -29,24 +29,73 @@ int Matches(const std::vector<int>& picks, std::size_t most, const std::vector<i
     return matches;
 }
 
-// A ticket is scored twice: its main numbers against the main balls, and
-// its extra balls against the extra balls drawn from their own drum (or the
-// powerball's). A bonus ball is not picked, so it scores nothing.
+// The drums picked from after the first: the extra balls of a ticket.
+std::vector<std::size_t> ExtraDrums(const GameDrumList& drums) {
+    std::vector<std::size_t> extra;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        if (Picked(drums[d])) extra.push_back(d);
+    }
+    return extra;
+}
+
+int ExtraPicked(const GameDrumList& drums) {
+    int picked = 0;
+    for (std::size_t d : ExtraDrums(drums)) picked += drums[d].mostPicked;
+    return picked;
+}
+
+// Where the drums picked from after the first stand among a drawing's
+// numbers after its main balls: a bonus ball is not picked, so it scores
+// nothing.
+std::vector<std::size_t> ExtraSlots(const GameDrumList& drums) {
+    std::vector<std::size_t> slots;
+    std::size_t at = 0;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        const std::size_t count = static_cast<std::size_t>(std::max(drums[d].drawn, 0));
+        for (std::size_t k = 0; k < count && Picked(drums[d]); ++k) slots.push_back(at + k);
+        at += count;
+    }
+    return slots;
+}
+
+// How many of the first `most` picks stand in the slots of the numbers.
+int MatchesInSlots(const std::vector<int>& picks, std::size_t most, const std::vector<int>& numbers,
+                   const std::vector<std::size_t>& slots) {
+    int matches = 0;
+    for (std::size_t k = 0; k < picks.size() && k < most; ++k) {
+        for (std::size_t slot : slots) {
+            if (slot < numbers.size() && numbers[slot] == picks[k]) {
+                ++matches;
+                break;
+            }
+        }
+    }
+    return matches;
+}
+
+// A ticket is scored twice: its main numbers against the first drum's (the
+// main balls of the line), and its extra balls against the numbers of the
+// other drums picked from.
 void Score(MethodResult& method, const std::vector<int>& picks, const std::vector<int>& extraPicks,
-           const Drawing& drawn, std::size_t ballCount) {
+           const Drawing& drawn, const std::vector<std::size_t>& extraSlots, std::size_t ballCount) {
     ++method.tests;
     ++method.matchCounts[static_cast<std::size_t>(Matches(picks, ballCount, drawn.balls))];
     if (!method.extraMatchCounts.empty()) {
-        const std::size_t extras = method.extraMatchCounts.size() - 1;
-        ++method.extraMatchCounts[static_cast<std::size_t>(Matches(extraPicks, extras, drawn.extras))];
+        const std::size_t picked = method.extraMatchCounts.size() - 1;
+        ++method.extraMatchCounts[static_cast<std::size_t>(MatchesInSlots(extraPicks, picked, drawn.extras, extraSlots))];
     }
 }
 
 // The extra balls an analysis picks: the first of its extra ranking, as
 // many as the player picks.
-std::vector<int> ExtraPicksOf(const LotteryShape& shape, const std::vector<int>& ranking) {
-    const std::size_t wanted = PlayerPicksExtras(shape) ? static_cast<std::size_t>(shape.extra.count) : 0;
+std::vector<int> ExtraPicksOf(std::size_t wanted, const std::vector<int>& ranking) {
     return std::vector<int>(ranking.begin(), ranking.begin() + static_cast<long>(std::min(wanted, ranking.size())));
+}
+
+// The first drum, whose matches the table counts.
+const Drum& MainDrum(const GameDrumList& drums) {
+    static const Drum kNone;
+    return drums.empty() ? kNone : drums.front();
 }
 
 
@@ -74,15 +123,17 @@ double MethodResult::MeanExtraMatches() const {
 
 BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawing>& drawings,
                            int skipFirst, std::uint32_t quickPickSeed) {
-    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(header.shape.mainBalls, 0));
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    std::size_t ballCount = static_cast<std::size_t>(std::max<int>(MainDrum(drums).drawn, 0));
+    const int extraPicked = ExtraPicked(drums);
+    const std::size_t extraWanted = static_cast<std::size_t>(std::max(extraPicked, 0));
+    const std::vector<std::size_t> extraSlots = ExtraSlots(drums);
     BacktestResult result;
     for (const char* name : {"most frequent", "top picks", "quick pick"}) {
         MethodResult method;
         method.name = name;
         method.matchCounts.assign(ballCount + 1, 0);
-        if (PlayerPicksExtras(header.shape)) {
-            method.extraMatchCounts.assign(static_cast<std::size_t>(header.shape.extra.count) + 1, 0);
-        }
+        if (extraPicked > 0) method.extraMatchCounts.assign(static_cast<std::size_t>(extraPicked) + 1, 0);
         result.methods.push_back(method);
     }
     std::vector<std::string> lines = RecordLines(drawings);
@@ -91,15 +142,16 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
     SeedRandom(quickPickSeed);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         if (static_cast<int>(i) >= skipFirst) {
+            const Drawing& drawn = drawings[i];
             PickResult frequent = RankFrequencies(header, frequencies);
             frequent.mainNumbers.resize(std::min(frequent.mainNumbers.size(), ballCount));
-            Score(result.methods[0], frequent.mainNumbers, ExtraPicksOf(header.shape, frequent.powerballNumbers),
-                  drawings[i], ballCount);
+            Score(result.methods[0], frequent.mainNumbers, ExtraPicksOf(extraWanted, frequent.powerballNumbers), drawn,
+                  extraSlots, ballCount);
             PickResult top = RankPairs(header, pairs);
-            Score(result.methods[1], top.mainNumbers, ExtraPicksOf(header.shape, top.powerballNumbers),
-                  drawings[i], ballCount);
+            Score(result.methods[1], top.mainNumbers, ExtraPicksOf(extraWanted, top.powerballNumbers), drawn, extraSlots,
+                  ballCount);
             RandomDraw quick = DrawRandomNumbers(header.shape);
-            Score(result.methods[2], quick.mainBalls, quick.extraBalls, drawings[i], ballCount);
+            Score(result.methods[2], quick.mainBalls, quick.extraBalls, drawn, extraSlots, ballCount);
         } else {
             ++result.skipped;
         }
@@ -110,18 +162,27 @@ BacktestResult RunBacktest(const DatabaseHeader& header, const std::vector<Drawi
 }
 
 double ChanceMeanMatches(const DatabaseHeader& header) {
-    double balls = header.shape.mainBalls, highest = header.shape.highestNumber;
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const Drum& main = MainDrum(drums);
+    double balls = main.drawn, highest = DrumSize(main);
     return highest > 0 ? balls * balls / highest : 0;
 }
 
 double ChanceExtraMatches(const DatabaseHeader& header) {
-    const double picked = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
-    const double highest = ExtraHighestNumber(header.shape);
-    return picked > 0 && highest > 0 ? picked * picked / highest : 0;
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    // Each drum's picks against its own draw: picked x drawn / its numbers.
+    double chance = 0;
+    for (std::size_t d : ExtraDrums(drums)) {
+        const double picked = drums[d].mostPicked, size = DrumSize(drums[d]);
+        if (picked > 0 && size > 0) chance += picked * drums[d].drawn / size;
+    }
+    return chance;
 }
 
 double MatchZScore(const DatabaseHeader& header, const MethodResult& method) {
-    double k = header.shape.mainBalls, n = header.shape.highestNumber;
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const Drum& main = MainDrum(drums);
+    double k = main.drawn, n = DrumSize(main);
     if (method.tests == 0 || n <= 1 || k <= 0) return 0;
     // Variance of the matches of one ticket of k numbers against k drawn of n.
     double variance = k * (k / n) * ((n - k) / n) * ((n - k) / (n - 1));
@@ -163,14 +224,18 @@ std::string BacktestReport(const DatabaseHeader& header, const BacktestResult& r
     std::string report;
     int tests = result.methods.empty() ? 0 : result.methods[0].tests;
     report += WhatWasDone(result, tests);
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const int mainBalls = MainDrum(drums).drawn;
     report += "A random ticket matches " + Format("%.2f", ChanceMeanMatches(header)) + " of the " +
-              std::to_string(header.shape.mainBalls) + " balls drawn, on average.\n\n";
+              std::to_string(mainBalls) + " balls drawn, on average.\n\n";
     std::string head = "method          mean matches  (chance)";
-    for (int m = 0; m <= header.shape.mainBalls; ++m) head += Format("%7.0f", m);
-    const int extras = PlayerPicksExtras(header.shape) ? header.shape.extra.count : 0;
+    for (int m = 0; m <= mainBalls; ++m) head += Format("%7.0f", m);
+    const int extras = ExtraPicked(drums);
+    std::string extraName;
+    for (std::size_t d : ExtraDrums(drums)) extraName += (extraName.empty() ? "" : " and ") + CountedBalls(drums, d);
     // One extra ball is a hit or not; of two, the mean matched tells more.
-    if (extras == 1) head += "   powerball  (chance)";
-    if (extras > 1) head += "   " + ExtraBallsName(header.shape) + " matched  (chance)";
+    if (extras == 1) head += "   " + extraName + "  (chance)";
+    if (extras > 1) head += "   " + extraName + " matched  (chance)";
     report += head + "\n";
     for (const MethodResult& method : result.methods) {
         std::string row = method.name;

@@ -34,15 +34,17 @@ PanelRows PanelRowsOf(std::size_t panel, std::size_t panels) {
 
 struct Plot {
     PanelRows rows;
-    int numbers;  // 1 to numbers along the axis
+    int lowest;   // the first number along the axis
+    int numbers;  // how many numbers the axis holds, from lowest on
     int slot;     // pixels per number
-    int left;     // x of number 1's slot
+    int left;     // x of the lowest number's slot
     int highest;  // the top of the scale
 };
 
-Plot PlotFor(PanelRows rows, int numbers, int highest) {
+Plot PlotFor(PanelRows rows, int lowest, int numbers, int highest) {
     Plot plot;
     plot.rows = rows;
+    plot.lowest = lowest;
     plot.numbers = std::max(numbers, 1);
     plot.slot = std::max((kPlotRight - kPlotLeft) / plot.numbers, 1);
     plot.left = kPlotLeft + std::max((kPlotRight - kPlotLeft) - plot.slot * plot.numbers, 0) / 2;
@@ -64,18 +66,20 @@ void Bar(int x1, int x2, int value, const Plot& plot, int colour) {
     if (x2 - x1 >= 2 && plot.rows.baseline - top >= 2) FloodFill(x1 + 1, plot.rows.baseline - 1, colour);
 }
 
-// Every number where the labels fit side by side, else 1 and every fifth.
+// Every number where the labels fit side by side, else the first and every
+// fifth.
 void DrawAxis(const Plot& plot) {
     SetLineStyle(0, 0, NormWidth);
     SetColor(White);
     Line(plot.left - 4, plot.rows.baseline + 1, plot.left + plot.slot * plot.numbers + 2, plot.rows.baseline + 1);
     Line(plot.left - 4, plot.rows.top, plot.left - 4, plot.rows.baseline + 1);
     UseSmallFont(4);
-    const bool everyNumber = TextWidth(IntToText(plot.numbers)) + 2 <= plot.slot;
+    const int last = plot.lowest + plot.numbers - 1;
+    const bool everyNumber = TextWidth(IntToText(last)) + 2 <= plot.slot;
     SetTextJustify(CenterText, TopText);
-    for (int number = 1; number <= plot.numbers; ++number) {
-        if (!everyNumber && number != 1 && number % 5 != 0) continue;
-        OutTextXY(plot.left + plot.slot * (number - 1) + plot.slot / 2, plot.rows.baseline + kLabelGap,
+    for (int number = plot.lowest; number <= last; ++number) {
+        if (!everyNumber && number != plot.lowest && number % 5 != 0) continue;
+        OutTextXY(plot.left + plot.slot * (number - plot.lowest) + plot.slot / 2, plot.rows.baseline + kLabelGap,
                   IntToText(number));
     }
     SetTextJustify(RightText, CenterText);
@@ -106,22 +110,22 @@ std::vector<bool> Highlighted(const DrumStats& drum, ChartKind kind, int drawing
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return ValueOf(drum.numbers[a], kind) > ValueOf(drum.numbers[b], kind);
     });
-    for (std::size_t k = 0; k < order.size() && k < static_cast<std::size_t>(drum.drum.balls); ++k) {
+    for (std::size_t k = 0; k < order.size() && k < static_cast<std::size_t>(drum.drum.drawn); ++k) {
         marked[order[k]] = true;
     }
     return marked;
 }
 
-void DrawPanel(const DrumStats& drum, PanelRows rows, ChartKind kind, int drawings) {
+// The first drum, the main balls, in cyan; the drums after it in red.
+void DrawPanel(const DrumStats& drum, bool first, PanelRows rows, ChartKind kind, int drawings) {
     int highest = 0;
     for (const NumberStat& stat : drum.numbers) highest = std::max(highest, ValueOf(stat, kind));
     if (kind == ChartKind::Recent) highest = std::max(highest, static_cast<int>(std::ceil(drum.chanceRecent)));
-    Plot plot = PlotFor(rows, drum.drum.highest, highest);
+    Plot plot = PlotFor(rows, drum.drum.lowest, DrumSize(drum.drum), highest);
     std::vector<bool> marked = Highlighted(drum, kind, drawings);
-    const bool main = drum.drum.kind == DrumKind::Main;
     for (std::size_t k = 0; k < drum.numbers.size(); ++k) {
         const NumberStat& stat = drum.numbers[k];
-        int colour = main ? LightCyan : LightRed;
+        int colour = first ? LightCyan : LightRed;
         if (marked[k]) colour = Yellow;
         if (kind == ChartKind::Recent && stat.heat == Heat::Cold && drawings > 0) colour = LightMagenta;
         int x = plot.left + plot.slot * static_cast<int>(k);
@@ -193,7 +197,7 @@ bool ParseChartKind(const std::string& text, ChartKind& kind) {
 
 void DrawNumberChart(const std::string& database, const DatabaseHeader& header,
                      const std::vector<Drawing>& history, ChartKind kind, int recent) {
-    const NumberStats stats = ComputeNumberStats(DrumsOf(header), history, recent);
+    const NumberStats stats = ComputeNumberStats(DrumsOfShape(header.shape), history, recent);
     DrawScreenFrame(SolidFill);
     DrawOnBothPages([&] {
         UseTriplexFont(2);
@@ -204,7 +208,7 @@ void DrawNumberChart(const std::string& database, const DatabaseHeader& header,
         SetColor(White);
         OutTextXY(kCentreX, kCaptionRow, Caption(database, history));
         for (std::size_t d = 0; d < stats.drums.size(); ++d) {
-            DrawPanel(stats.drums[d], PanelRowsOf(d, stats.drums.size()), kind, stats.drawings);
+            DrawPanel(stats.drums[d], d == 0, PanelRowsOf(d, stats.drums.size()), kind, stats.drawings);
         }
         DrawLegend(stats, kind);
     });

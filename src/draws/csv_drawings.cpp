@@ -57,7 +57,7 @@ constexpr double kNoChanceOfThisGame = 1e-6;
 struct OtherGame {
     const GamePreset* preset = nullptr;
     DatabaseHeader header;
-    CsvBallSlots slots;
+    GameDrumList drums;
     bool readsEveryRow = true;
 };
 
@@ -65,6 +65,7 @@ struct OtherGame {
 // drawings took from it.
 struct DrumTop {
     std::string name;  // "main balls", as the refusal says it
+    int lowest = 1;
     int highest = 0;
     int seen = 0;
     double values = 0;  // how many numbers the file drew from it
@@ -75,7 +76,7 @@ struct DrumTop {
 struct CsvReaderState {
     DatabaseHeader header;
     CsvOptions options;
-    CsvBallSlots slots;
+    GameDrumList drums;
 
     std::string row;
     bool rowTooLong = false;
@@ -99,6 +100,7 @@ struct CsvReaderState {
     std::vector<OtherGame> others;
     bool isPreset = false;
     std::vector<DrumTop> tops;
+    std::vector<std::size_t> topOfDrum;  // by drum
     std::string anotherGame;
     // A multiplier column found by its value in the first row: the first row
     // where it holds something else, and what.
@@ -154,7 +156,7 @@ void CsvReaderState::ReadHeader(const std::string& text, bool tooLong) {
         // The other games are judged on the row as it stands: a file of a
         // game with one ball more is theirs, whatever its last number.
         asWritten = layout;
-        FindMultiplierColumn(CsvFields(text, layout.separator, unclosed), slots, layout);
+        FindMultiplierColumn(CsvFields(text, layout.separator, unclosed), drums, layout);
         ReadDataRow(text, false);
     }
 }
@@ -208,8 +210,8 @@ void CsvReaderState::ReadDataRow(const std::string& text, bool tooLong) {
             }
             std::vector<int> values;
             RowNumbersHeld held;
-            std::string problem = ReadRowNumbers(fields, layout, slots, values, held);
-            const std::string refusal = problem.empty() ? DrawingProblem(header, DrawingOf(slots, values)) : problem;
+            std::string problem = ReadRowNumbers(fields, layout, drums, values, held);
+            const std::string refusal = problem.empty() ? DrawingProblem(drums, DrawingOf(drums, values)) : problem;
             JudgeGame(fields, refusal.empty(), refusal, held, values);
             if (!problem.empty() || values.size() > kMostValues) {
                 Refuse(pending, problem.empty() ? "more numbers than a drawing holds" : problem);
@@ -250,18 +252,20 @@ void CsvReaderState::JudgeGame(const std::vector<std::string>& fields, bool read
         if (!other.readsEveryRow) continue;
         std::vector<int> its;
         RowNumbersHeld itsHeld;
-        other.readsEveryRow = ReadRowNumbers(fields, asWritten, other.slots, its, itsHeld).empty() &&
-                              DrawingProblem(other.header, DrawingOf(other.slots, its)).empty();
+        other.readsEveryRow = ReadRowNumbers(fields, asWritten, other.drums, its, itsHeld).empty() &&
+                              DrawingProblem(other.drums, DrawingOf(other.drums, its)).empty();
     }
     if (!readsAsThisGame || !isPreset) return;
-    // The main drum gives the main balls and a bonus ball; the extra balls
-    // come from their own drum.
-    const std::size_t main = static_cast<std::size_t>(slots.main), extra = static_cast<std::size_t>(slots.extra);
-    for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        const bool ofExtraDrum = slot >= main && slot < main + extra && !slots.extraFromMainDrum;
-        DrumTop& top = tops[ofExtraDrum ? 1 : 0];
-        top.seen = std::max(top.seen, values[slot]);
-        top.values += 1;
+    // Each value goes to the top of the drum it was drawn from, by number
+    // range: the main drum gives the main balls, a bonus ball and a
+    // powerball of the main range; an own drum its own balls.
+    std::size_t slot = 0;
+    for (std::size_t d = 0; d < drums.size(); ++d) {
+        DrumTop& top = tops[topOfDrum[d]];
+        for (int k = 0; k < drums[d].drawn && slot < values.size(); ++k, ++slot) {
+            top.seen = std::max(top.seen, values[slot]);
+            top.values += 1;
+        }
     }
 }
 
@@ -274,18 +278,18 @@ void CsvReaderState::JudgeGame(const std::vector<std::string>& fields, bool read
 bool CsvReaderState::OfAnotherGame(std::string& reason) const {
     if (judged == 0) return false;
     const std::string game = ShownName(header.lotteryName);
-    const std::string shape = game + " draws " + ShortSlots(slots);
+    const std::string shape = game + " draws " + ShortDrums(drums);
     const std::string example = " (" + LineText(firstRefusedLine) + ": " + firstRefusal + ")";
     const std::string rows = IntToText(static_cast<int>(judged)) + (judged == 1 ? " row" : " rows");
     // A last number taken for a multiplier stands for one more number a
     // drawing as written, which another game's file may hold.
     const bool multiplier = layout.multiplierColumn != static_cast<std::size_t>(-1);
     const std::string counted =
-        multiplier ? "this file has " + IntToText(slots.Total() + 1) + " numbers a drawing; " + shape + ": "
+        multiplier ? "this file has " + IntToText(NumbersDrawn(drums) + 1) + " numbers a drawing; " + shape + ": "
         : wrongCount < judged ? ""
         : fewestHeld == mostHeld
             ? "this file has " + IntToText(static_cast<int>(mostHeld)) + " numbers a drawing; " + shape + ": "
-            : "no row of this file holds the " + IntToText(slots.Total()) + " numbers of a drawing; " + shape + ": ";
+            : "no row of this file holds the " + IntToText(NumbersDrawn(drums)) + " numbers of a drawing; " + shape + ": ";
     for (const OtherGame& other : others) {
         if (!other.readsEveryRow || (notThisGame == 0 && !multiplier)) continue;
         reason = counted + "the file looks like one of " + other.preset->name + " (" +
@@ -306,7 +310,8 @@ bool CsvReaderState::OfAnotherGame(std::string& reason) const {
     }
     for (const DrumTop& top : tops) {
         if (top.values == 0 || top.seen >= top.highest) continue;
-        const double chance = std::pow(static_cast<double>(top.seen) / top.highest, top.values);
+        const double chance = std::pow(static_cast<double>(top.seen - top.lowest + 1) / (top.highest - top.lowest + 1),
+                                       top.values);
         if (chance >= kNoChanceOfThisGame) continue;
         reason = "the file looks like another game's: its " + top.name + " never go above " + IntToText(top.seen) +
                  " in " + rows + ", where " + game + " draws them up to " + IntToText(top.highest);
@@ -365,11 +370,11 @@ CsvRow CsvReaderState::Handed(const PendingRow& pending, DateOrder order) const 
         return row;
     }
     std::vector<int> values(pending.values.begin(), pending.values.begin() + pending.count);
-    Drawing numbers = DrawingOf(slots, values);
+    Drawing numbers = DrawingOf(drums, values);
     row.drawing.balls = numbers.balls;
     row.drawing.extras = numbers.extras;
     // The editor's own check has the last word.
-    std::string problem = DrawingProblem(header, row.drawing);
+    std::string problem = DrawingProblem(drums, row.drawing);
     if (!problem.empty()) {
         row.refused = true;
         row.problem = problem;
@@ -381,7 +386,7 @@ CsvDrawingsReader::CsvDrawingsReader(const DatabaseHeader& header, const CsvOpti
     : state_(std::make_unique<CsvReaderState>()) {
     state_->header = header;
     state_->options = options;
-    state_->slots = BallSlotsOf(header);
+    state_->drums = DrumsOfShape(header.shape);
     // A database made from a preset holds that game; a file that cannot be
     // of it is refused whole. Any database is compared with the presets of
     // other shapes.
@@ -390,13 +395,20 @@ CsvDrawingsReader::CsvDrawingsReader(const DatabaseHeader& header, const CsvOpti
         OtherGame other;
         other.preset = &preset;
         other.header = DatabaseHeader{preset.shape, preset.name, preset.state, ""};
-        other.slots = BallSlotsOf(other.header);
+        other.drums = DrumsOfShape(preset.shape);
         state_->others.push_back(other);
     }
     state_->isPreset = PresetOfDatabase(header) != nullptr;
-    const CsvBallSlots& slots = state_->slots;
-    state_->tops = {DrumTop{"main balls", slots.highest, 0, 0},
-                    DrumTop{slots.extra > 1 ? "extra balls" : "powerballs", slots.extraHighest, 0, 0}};
+    // One top for each range of numbers: drums of the main range share the
+    // main drum's.
+    const GameDrumList& drums = state_->drums;
+    for (const Drum& drum : drums) {
+        auto same = std::find_if(state_->tops.begin(), state_->tops.end(), [&](const DrumTop& top) {
+            return top.lowest == drum.lowest && top.highest == drum.highest;
+        });
+        state_->topOfDrum.push_back(static_cast<std::size_t>(same - state_->tops.begin()));
+        if (same == state_->tops.end()) state_->tops.push_back(DrumTop{BallsName(drum), drum.lowest, drum.highest, 0, 0});
+    }
 }
 
 CsvDrawingsReader::~CsvDrawingsReader() = default;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "draws/game_drums.h"
 #include "platform/text_file.h"
 #include "store/conversions.h"
 
@@ -152,20 +151,22 @@ bool SplitDateByValues(const std::vector<std::string>& fields, CsvDateColumns& d
     return false;
 }
 
+// The drum a value of a row belongs to, counted from the row's first number.
+std::size_t DrumOfSlot(const GameDrumList& drums, std::size_t slot) {
+    std::size_t d = 0;
+    for (std::size_t before = 0; d + 1 < drums.size(); ++d) {
+        before += static_cast<std::size_t>(std::max(drums[d].drawn, 0));
+        if (slot < before) break;
+    }
+    return d;
+}
+
 // What a value in this slot is, for a refusal.
-std::string SlotName(const CsvBallSlots& slots, std::size_t slot) {
-    if (slot < static_cast<std::size_t>(slots.main)) return "ball";
-    if (slot < static_cast<std::size_t>(slots.main + slots.extra)) return slots.extra > 1 ? "extra ball" : "powerball";
-    return "bonus ball";
-}
+std::string SlotName(const GameDrumList& drums, std::size_t slot) { return BallName(drums, DrumOfSlot(drums, slot)); }
 
-int SlotHighest(const CsvBallSlots& slots, std::size_t slot) {
-    bool extra = slot >= static_cast<std::size_t>(slots.main) && slot < static_cast<std::size_t>(slots.main + slots.extra);
-    return extra && !slots.extraFromMainDrum ? slots.extraHighest : slots.highest;
-}
-
-std::string Range(const CsvBallSlots& slots, std::size_t slot) {
-    return "1 to " + IntToText(SlotHighest(slots, slot));
+std::string Range(const GameDrumList& drums, std::size_t slot) {
+    const Drum& drum = drums[DrumOfSlot(drums, slot)];
+    return IntToText(drum.lowest) + " to " + IntToText(drum.highest);
 }
 
 // Why a piece is no number of a ball, in the words of what it holds.
@@ -175,14 +176,13 @@ std::string NotANumber(const std::string& piece) {
     return "not a whole number";
 }
 
-// The slots whose values must differ from each other: the main balls and a
-// bonus ball among themselves, the extra balls among themselves.
-bool SameDrawing(const CsvBallSlots& slots, std::size_t a, std::size_t b) {
-    auto group = [&](std::size_t slot) {
-        bool extra = slot >= static_cast<std::size_t>(slots.main) && slot < static_cast<std::size_t>(slots.main + slots.extra);
-        return extra ? 1 : 0;
-    };
-    return group(a) == group(b);
+// The values that must differ from each other: those of one drum whose
+// numbers do not repeat, and those of drums drawn one from what the other
+// left (the main balls and a bonus ball).
+bool SameDrawing(const GameDrumList& drums, std::size_t a, std::size_t b) {
+    const std::size_t drumA = DrumOfSlot(drums, a), drumB = DrumOfSlot(drums, b);
+    if (drumA == drumB) return !drums[drumA].repeats;
+    return SourceDrum(drums, drumA) == SourceDrum(drums, drumB);
 }
 
 }  // namespace
@@ -194,32 +194,22 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-CsvBallSlots BallSlotsOf(const DatabaseHeader& header) {
-    GameDrums drums = DrumsOf(header);
-    CsvBallSlots slots;
-    slots.main = drums.main.balls;
-    slots.highest = drums.main.highest;
-    slots.extra = drums.extra.balls;
-    slots.extraHighest = drums.extra.highest;
-    slots.extraFromMainDrum = drums.extra.highest == drums.main.highest;
-    slots.bonus = drums.bonus.balls;
-    return slots;
-}
-
-std::string DescribeSlots(const CsvBallSlots& slots) {
-    std::string text = IntToText(slots.main) + (slots.main == 1 ? " ball" : " balls");
-    if (slots.extra == 1) text += " and a powerball";
-    if (slots.extra > 1) text += " and " + IntToText(slots.extra) + " extra balls";
-    if (slots.bonus == 1) text += " and a bonus ball";
+std::string DescribeDrums(const GameDrumList& drums) {
+    if (drums.empty()) return "no balls";
+    const int main = drums.front().drawn;
+    std::string text = IntToText(main) + (main == 1 ? " ball" : " balls");
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        if (drums[d].drawn == 1) text += " and a " + BallName(drums, d);
+        else if (drums[d].drawn > 1) text += " and " + CountedBalls(drums, d);
+    }
     return text;
 }
 
-Drawing DrawingOf(const CsvBallSlots& slots, const std::vector<int>& values) {
+Drawing DrawingOf(const GameDrumList& drums, const std::vector<int>& values) {
     Drawing drawing;
-    std::size_t main = static_cast<std::size_t>(slots.main);
+    const std::size_t main = drums.empty() ? 0 : static_cast<std::size_t>(std::max(drums.front().drawn, 0));
     drawing.balls.assign(values.begin(), values.begin() + static_cast<long>(std::min(main, values.size())));
-    // The extra balls or the bonus ball, whichever the lottery draws, follow
-    // the main balls, as in a draw line.
+    // The other drums' numbers follow the main balls, as in a draw line.
     if (values.size() > main) drawing.extras.assign(values.begin() + static_cast<long>(main), values.end());
     return drawing;
 }
@@ -355,12 +345,12 @@ std::string ColumnLabel(const CsvLayout& layout, std::size_t column) {
     return label;
 }
 
-void FindMultiplierColumn(const std::vector<std::string>& firstRow, const CsvBallSlots& slots, CsvLayout& layout) {
+void FindMultiplierColumn(const std::vector<std::string>& firstRow, const GameDrumList& drums, CsvLayout& layout) {
     if (!layout.firstRowIsDrawing) return;
     std::vector<int> values;
     RowNumbersHeld held;
-    ReadRowNumbers(firstRow, layout, slots, values, held);
-    if (held.written.size() != static_cast<std::size_t>(slots.Total()) + 1) return;
+    ReadRowNumbers(firstRow, layout, drums, values, held);
+    if (held.written.size() != static_cast<std::size_t>(NumbersDrawn(drums)) + 1) return;
     const std::string cell = Trimmed(firstRow[held.lastColumn]);
     const int last = held.written.back();
     const bool multiplies = (last >= 2 && last <= 5) || last == 10;
@@ -368,19 +358,23 @@ void FindMultiplierColumn(const std::vector<std::string>& firstRow, const CsvBal
     layout.multiplierColumn = held.lastColumn;
 }
 
-std::string ShortSlots(const CsvBallSlots& slots) {
-    std::string text = IntToText(slots.main);
-    if (slots.extra > 0) text += " + " + IntToText(slots.extra);
-    if (slots.bonus > 0) text += " + bonus";
+std::string ShortDrums(const GameDrumList& drums) {
+    std::string text = drums.empty() ? "0" : IntToText(drums.front().drawn);
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        const Drum& drum = drums[d];
+        if (Picked(drum)) text += " + " + IntToText(drum.drawn);
+        else text += drum.drawn == 1 ? " + " + drum.name : " + " + IntToText(drum.drawn) + " " + drum.name;
+    }
     return text;
 }
 
 std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayout& layout,
-                           const CsvBallSlots& slots, std::vector<int>& values, RowNumbersHeld& held) {
+                           const GameDrumList& drums, std::vector<int>& values, RowNumbersHeld& held) {
     values.clear();
     held = RowNumbersHeld{};
-    const std::size_t needed = static_cast<std::size_t>(slots.Total());
-    const std::string expected = IntToText(static_cast<int>(needed)) + " numbers (" + DescribeSlots(slots) + ")";
+    const std::size_t needed = static_cast<std::size_t>(NumbersDrawn(drums));
+    // Written only for a refusal: every row of every game passes here.
+    auto expected = [&] { return IntToText(static_cast<int>(needed)) + " numbers (" + DescribeDrums(drums) + ")"; };
     std::vector<std::size_t> columns = layout.numberColumns;
     for (std::size_t column = layout.unnamedFrom; column < fields.size(); ++column) columns.push_back(column);
 
@@ -410,11 +404,11 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
         const std::string cell = Trimmed(fields[used.back()]);
         if (used.size() == 1 || NumberPieces(cell).size() > needed) {
             return ColumnLabel(layout, used.back()) + " holds " + IntToText(static_cast<int>(NumberPieces(cell).size())) +
-                   " numbers, " + Quoted(cell) + "; expected " + expected + " in all";
+                   " numbers, " + Quoted(cell) + "; expected " + expected() + " in all";
         }
         return "columns " + ColumnLabel(layout, held.firstColumn).substr(kColumnWord.size()) + " to " +
                ColumnLabel(layout, held.lastColumn).substr(kColumnWord.size()) + " hold " +
-               IntToText(static_cast<int>(held.written.size())) + " numbers; a drawing of this lottery has " + expected;
+               IntToText(static_cast<int>(held.written.size())) + " numbers; a drawing of this lottery has " + expected();
     }
 
     std::vector<std::size_t> columnOf;
@@ -425,23 +419,24 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
         const std::string label = ColumnLabel(layout, column);
         std::vector<std::string> pieces = NumberPieces(cell);
         if (pieces.empty()) {
-            return label + " is empty; expected the " + SlotName(slots, values.size()) + ", a number from " +
-                   Range(slots, values.size());
+            return label + " is empty; expected the " + SlotName(drums, values.size()) + ", a number from " +
+                   Range(drums, values.size());
         }
         for (const std::string& piece : pieces) {
             std::size_t slot = values.size();
             if (!AllDigits(piece)) {
                 return label + ": " + Quoted(piece) + " is " + NotANumber(piece) + "; expected the " +
-                       SlotName(slots, slot) + ", a whole number from " + Range(slots, slot);
+                       SlotName(drums, slot) + ", a whole number from " + Range(drums, slot);
             }
             int value = piece.size() > 4 ? 9999 : TextToInt(piece);
-            if (value < 1 || value > SlotHighest(slots, slot)) {
-                return label + ": " + SlotName(slots, slot) + " " + Quoted(piece) + " is outside " + Range(slots, slot);
+            const Drum& drum = drums[DrumOfSlot(drums, slot)];
+            if (value < drum.lowest || value > drum.highest) {
+                return label + ": " + SlotName(drums, slot) + " " + Quoted(piece) + " is outside " + Range(drums, slot);
             }
             for (std::size_t other = 0; other < slot; ++other) {
-                if (values[other] != value || !SameDrawing(slots, other, slot)) continue;
+                if (values[other] != value || !SameDrawing(drums, other, slot)) continue;
                 std::string where = columnOf[other] == column ? "" : " (" + ColumnLabel(layout, columnOf[other]) + " has it too)";
-                return label + ": " + SlotName(slots, slot) + " " + IntToText(value) + " is drawn twice" + where;
+                return label + ": " + SlotName(drums, slot) + " " + IntToText(value) + " is drawn twice" + where;
             }
             values.push_back(value);
             columnOf.push_back(column);
@@ -449,7 +444,7 @@ std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayo
     }
     if (values.size() < needed) {
         held.wrongCount = true;
-        return "found " + IntToText(static_cast<int>(values.size())) + " of the " + expected +
+        return "found " + IntToText(static_cast<int>(values.size())) + " of the " + expected() +
                "; the row ends at " + ColumnLabel(layout, std::max(lastColumn, fields.empty() ? 0 : fields.size() - 1));
     }
     return "";

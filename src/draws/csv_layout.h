@@ -9,28 +9,19 @@
 #include <vector>
 
 #include "lottery/database_file.h"
+#include "lottery/drums.h"
 #include "draws/csv_dates.h"
 #include "draws/drawings.h"
 
-// The numbers one drawing of the lottery holds, in the order a row gives
-// them: the main balls, then the extra balls the player picks, then a bonus
-// ball drawn after the main balls. Where one column holds as many numbers as
-// the main and extra balls together, the extra balls are its last ones.
-struct CsvBallSlots {
-    int main = 0;
-    int highest = 0;        // main balls (and a bonus ball) run from 1 to this
-    int extra = 0;
-    int extraHighest = 0;   // the extra balls' own drum
-    bool extraFromMainDrum = true;  // a powerball of the main range, not one of its own drum
-    int bonus = 0;
-    int Total() const { return main + extra + bonus; }
-};
-// The slots of a database's lottery, from its drums (game_drums.h).
-CsvBallSlots BallSlotsOf(const DatabaseHeader& header);
+// A row gives the numbers of a drawing in the order a draw line holds them:
+// the drums of the lottery (lottery/drums.h) one after another, the main
+// balls first. Where one column holds as many numbers as the main and extra
+// balls together, the extra balls are its last ones.
+
 // "5 balls and a powerball", as a refusal names what it expected.
-std::string DescribeSlots(const CsvBallSlots& slots);
-// The drawing the numbers of a row stand for (values in slot order).
-Drawing DrawingOf(const CsvBallSlots& slots, const std::vector<int>& values);
+std::string DescribeDrums(const GameDrumList& drums);
+// The drawing the numbers of a row stand for (values in drum order).
+Drawing DrawingOf(const GameDrumList& drums, const std::vector<int>& values);
 
 // The separator of the file, taken from its header row: ",", ";" or a tab,
 // whichever it holds most of outside quotes.
@@ -72,7 +63,7 @@ struct CsvLayout {
 // drawing has: when that last number stands alone in its column and is a
 // multiplier's (2, 3, 4, 5 or 10), the column is left alone as a named
 // multiplier would be.
-void FindMultiplierColumn(const std::vector<std::string>& firstRow, const CsvBallSlots& slots, CsvLayout& layout);
+void FindMultiplierColumn(const std::vector<std::string>& firstRow, const GameDrumList& drums, CsvLayout& layout);
 
 // The layout of the file from its first row. dateColumn counts from 1 and
 // names the date column outright; 0 finds it by its name (or three named
@@ -102,15 +93,15 @@ struct RowNumbersHeld {
     bool wrongCount = false;   // the row was refused for how many numbers it holds
 };
 
-// Reads the numbers of the draw from a row's fields, in slot order, and
+// Reads the numbers of the draw from a row's fields, in drum order, and
 // checks each as the editor checks a typed value. The problem, naming the
 // column, the value and what was expected; empty when the row reads.
 std::string ReadRowNumbers(const std::vector<std::string>& fields, const CsvLayout& layout,
-                           const CsvBallSlots& slots, std::vector<int>& values, RowNumbersHeld& held);
+                           const GameDrumList& drums, std::vector<int>& values, RowNumbersHeld& held);
 
 // "5 + 1", "6 + bonus", "5 + 2": how a refusal of another game's row says
 // what the game draws.
-std::string ShortSlots(const CsvBallSlots& slots);
+std::string ShortDrums(const GameDrumList& drums);
 
 // The text without blanks at either end.
 std::string Trimmed(const std::string& text);

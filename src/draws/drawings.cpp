@@ -19,33 +19,67 @@ std::string Padded(int value, std::size_t width) {
     return text;
 }
 
-// The extra balls as the editor judges them, each against its own drum.
-std::string ExtrasProblem(const LotteryShape& shape, const Drawing& drawing) {
-    const int wanted = ExtraBallCount(shape);
+bool HeldBefore(const std::vector<int>& numbers, std::size_t k) {
+    return std::find(numbers.begin(), numbers.begin() + static_cast<long>(k), numbers[k]) !=
+           numbers.begin() + static_cast<long>(k);
+}
+
+// The drums after the main drum, counted as the refusal of a wrong count
+// names them: "powerball", "2 extra balls", "bonus ball".
+std::string LaterDrumsCounted(const GameDrumList& drums) {
+    std::string text;
+    for (std::size_t d = 1; d < drums.size(); ++d) text += (text.empty() ? "" : " and ") + CountedBalls(drums, d);
+    return text;
+}
+
+// The numbers after the main balls as the editor judges them, each against
+// its own drum. The numbers of drum d are extras[first[d] .. first[d] + drawn).
+std::string ExtrasProblem(const GameDrumList& drums, const Drawing& drawing) {
+    const int wanted = NumbersDrawn(drums) - drums.front().drawn;
     const int given = static_cast<int>(drawing.extras.size());
-    const std::string name = ExtraBallsName(shape);
     if (wanted == 0) return given == 0 ? "" : "the lottery has no extra ball";
     if (given != wanted) {
-        return IntToText(given) + " extra balls, the lottery draws " + name + " (" + IntToText(wanted) + ")";
+        return IntToText(given) + " extra balls, the lottery draws " + LaterDrumsCounted(drums) + " (" +
+               IntToText(wanted) + ")";
     }
-    const int highest = ExtraHighestNumber(shape);
-    const std::string ballName = shape.extra.kind == ExtraKind::Bonus ? "bonus ball"
-                                 : wanted == 1                        ? "powerball"
-                                                                      : "extra ball";
-    for (std::size_t k = 0; k < drawing.extras.size(); ++k) {
-        const int ball = drawing.extras[k];
-        if (ball < 1 || ball > highest) {
-            return ballName + " " + IntToText(ball) + " outside 1 to " + IntToText(highest);
+    const std::vector<int>& extras = drawing.extras;
+    auto numbersOf = [&](std::size_t d, std::size_t& first, std::size_t& count) {
+        first = 0;
+        for (std::size_t before = 1; before < d; ++before) first += static_cast<std::size_t>(std::max(drums[before].drawn, 0));
+        count = static_cast<std::size_t>(std::max(drums[d].drawn, 0));
+    };
+    std::size_t first = 0;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        const Drum& drum = drums[d];
+        const std::size_t count = static_cast<std::size_t>(std::max(drum.drawn, 0));
+        for (std::size_t k = first; k < first + count && k < extras.size(); ++k) {
+            const int ball = extras[k];
+            if (ball < drum.lowest || ball > drum.highest) {
+                return BallName(drums, d) + " " + IntToText(ball) + " outside " + IntToText(drum.lowest) + " to " +
+                       IntToText(drum.highest);
+            }
+            if (!drum.repeats &&
+                std::find(extras.begin() + static_cast<long>(first), extras.begin() + static_cast<long>(k), ball) !=
+                    extras.begin() + static_cast<long>(k)) {
+                return BallName(drums, d) + " " + IntToText(ball) + " drawn twice";
+            }
+            // Drawn from what the drum before left, so none of its numbers.
+            if (!drum.fromDrumBefore) continue;
+            for (std::size_t before = SourceDrum(drums, d); before < d; ++before) {
+                std::size_t from = 0, held = 0;
+                const std::vector<int>* theirs = &drawing.balls;
+                if (before > 0) {
+                    numbersOf(before, from, held);
+                    theirs = &extras;
+                } else {
+                    held = drawing.balls.size();
+                }
+                const auto begin = theirs->begin() + static_cast<long>(from);
+                if (std::find(begin, begin + static_cast<long>(held), ball) == begin + static_cast<long>(held)) continue;
+                return BallName(drums, d) + " " + IntToText(ball) + " is also a " + drums[before].name + " ball";
+            }
         }
-        if (k > 0 && std::find(drawing.extras.begin(), drawing.extras.begin() + static_cast<long>(k), ball) !=
-                         drawing.extras.begin() + static_cast<long>(k)) {
-            return ballName + " " + IntToText(ball) + " drawn twice";
-        }
-        // A bonus ball comes from the main drum after the main balls.
-        if (shape.extra.kind == ExtraKind::Bonus &&
-            std::find(drawing.balls.begin(), drawing.balls.end(), ball) != drawing.balls.end()) {
-            return "bonus ball " + IntToText(ball) + " is also a main ball";
-        }
+        first += count;
     }
     return "";
 }
@@ -78,38 +112,35 @@ std::string IsoDate(const Drawing& drawing) {
     return Padded(drawing.year, 4) + "-" + Padded(drawing.month, 2) + "-" + Padded(drawing.day, 2);
 }
 
-std::string DrawingProblem(const DatabaseHeader& header, const Drawing& drawing) {
-    const LotteryShape& shape = header.shape;
+std::string DrawingProblem(const GameDrumList& drums, const Drawing& drawing) {
+    if (drums.empty()) return "the lottery draws nothing";
+    const Drum& main = drums.front();
     int balls = static_cast<int>(drawing.balls.size());
-    if (balls != shape.mainBalls) {
-        return IntToText(balls) + " balls, the lottery draws " + IntToText(shape.mainBalls);
-    }
-    std::string range = " outside 1 to " + IntToText(shape.highestNumber);
+    if (balls != main.drawn) return IntToText(balls) + " balls, the lottery draws " + IntToText(main.drawn);
+    std::string range = " outside " + IntToText(main.lowest) + " to " + IntToText(main.highest);
     for (std::size_t k = 0; k < drawing.balls.size(); ++k) {
         int ball = drawing.balls[k];
-        if (ball < 1 || ball > shape.highestNumber) return "ball " + IntToText(ball) + range;
-        if (std::find(drawing.balls.begin(), drawing.balls.begin() + static_cast<long>(k), ball) !=
-            drawing.balls.begin() + static_cast<long>(k)) {
-            return "ball " + IntToText(ball) + " drawn twice";
-        }
+        if (ball < main.lowest || ball > main.highest) return "ball " + IntToText(ball) + range;
+        if (!main.repeats && HeldBefore(drawing.balls, k)) return "ball " + IntToText(ball) + " drawn twice";
     }
-    return ExtrasProblem(shape, drawing);
+    return ExtrasProblem(drums, drawing);
 }
 
-std::vector<std::string> ExtraColumnNames(const LotteryShape& shape) {
-    switch (shape.extra.kind) {
-        case ExtraKind::None: return {};
-        case ExtraKind::Powerball: return {"powerball"};
-        case ExtraKind::OwnDrum: {
-            if (shape.extra.count == 1) return {"powerball"};
-            std::vector<std::string> names;
-            for (int k = 1; k <= shape.extra.count; ++k) names.push_back("extra" + IntToText(k));
-            return names;
-        }
-        case ExtraKind::Bonus: return {"bonus"};
-    }
-    return {};
+std::string DrawingProblem(const DatabaseHeader& header, const Drawing& drawing) {
+    return DrawingProblem(DrumsOfShape(header.shape), drawing);
 }
+
+std::vector<std::string> ExtraColumnNames(const GameDrumList& drums) {
+    std::vector<std::string> names;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        const Drum& drum = drums[d];
+        if (drum.drawn == 1) names.push_back(drum.name);
+        for (int k = 1; drum.drawn > 1 && k <= drum.drawn; ++k) names.push_back(drum.name + IntToText(k));
+    }
+    return names;
+}
+
+std::vector<std::string> ExtraColumnNames(const LotteryShape& shape) { return ExtraColumnNames(DrumsOfShape(shape)); }
 
 bool ReadDrawings(const std::string& databaseFile, DatabaseHeader& header,
                   std::vector<Drawing>& drawings) {

@@ -7,6 +7,7 @@
 
 #include "lottery/database_file.h"
 #include "lottery/draw_record.h"
+#include "lottery/drums.h"
 
 struct Drawing {
     int year = 0;  // 1951 to 2050
@@ -27,19 +28,22 @@ std::string RecordLine(const Drawing& drawing);
 // 2000 to 2050.
 bool ParseRecordLine(const DatabaseHeader& header, const std::string& line, Drawing& drawing);
 
-// The columns the extra balls take in the companion's CSV, in line order:
-// "powerball" for one ball the player picks, "extra1" and "extra2" for two,
-// "bonus" for a bonus ball; none without extra balls.
+// The columns the drums after the main drum take in the companion's CSV, in
+// line order: a drum of one ball by its name ("powerball", "bonus"), a drum
+// of more by its name and each ball's place ("extra1", "extra2"); none for a
+// game of one drum.
+std::vector<std::string> ExtraColumnNames(const GameDrumList& drums);
 std::vector<std::string> ExtraColumnNames(const LotteryShape& shape);
 
 // The drawing's date as YYYY-MM-DD.
 std::string IsoDate(const Drawing& drawing);
 
 // Why this drawing cannot stand in the lottery's database, as the editor
-// judges a typed value: the number of balls, each ball from 1 to the highest
-// number, no main ball twice, each extra ball from its own drum (the two of
-// an own drum distinct, a bonus ball none of the main balls). Empty when it
-// can.
+// judges a typed value: the number of balls, each number in its drum's
+// range, no number twice in a drum whose numbers do not repeat, none of a
+// drum drawn from what the drum before left (a bonus ball) one of that
+// drum's. Empty when it can.
+std::string DrawingProblem(const GameDrumList& drums, const Drawing& drawing);
 std::string DrawingProblem(const DatabaseHeader& header, const Drawing& drawing);
 
 // The drawings of a database file in file order, with its header. False

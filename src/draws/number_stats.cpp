@@ -35,7 +35,13 @@ std::vector<double> BinomialMasses(int n, double p) {
 // The share of a drawing that one number of the drum takes: every number is
 // equally likely to be among the drum's balls.
 double ChanceOf(const Drum& drum) {
-    return drum.highest > 0 ? std::min(1.0, static_cast<double>(drum.balls) / drum.highest) : 0.0;
+    const int size = DrumSize(drum);
+    if (size <= 0) return 0.0;
+    // A drum whose numbers repeat (a digit drawn from each of several
+    // drums) may give one number more than once: the share is then the
+    // chance of its coming up at all.
+    if (drum.repeats) return 1.0 - std::pow(1.0 - 1.0 / size, std::max(drum.drawn, 0));
+    return std::min(1.0, static_cast<double>(drum.drawn) / size);
 }
 
 std::string Format(const char* format, double value) {
@@ -54,13 +60,14 @@ std::string CountOf(int count, const std::string& what) {
     return CountText(count) + " " + what + (count == 1 ? "" : "s");
 }
 
+// A drum the player picks from is titled by its balls ("main balls",
+// "extra balls") unless its one ball has a name of its own ("powerball"); a
+// drum not picked by each ball ("bonus ball").
 std::string DrumTitle(const Drum& drum) {
-    switch (drum.kind) {
-        case DrumKind::Main: return "main balls";
-        case DrumKind::Extra: return drum.balls == 1 ? drum.name : drum.name + " balls";
-        case DrumKind::Bonus: return drum.balls == 1 ? "bonus ball" : "bonus balls";
-    }
-    return drum.name;
+    const std::string plural = BallsName(drum);
+    if (plural != drum.name + " balls") return drum.drawn == 1 ? drum.name : plural;
+    if (Picked(drum) || drum.drawn != 1) return plural;
+    return drum.name + " ball";
 }
 
 std::string HeatWord(Heat heat) {
@@ -118,31 +125,37 @@ double BinomialAtLeast(int n, double p, int k) {
     return std::min(sum, 1.0);
 }
 
-NumberStats ComputeNumberStats(const GameDrums& drums, const std::vector<Drawing>& history, int recent) {
-    return ComputeNumberStatsDrawn(drums, DrawnBallsOf(drums, history), recent);
+NumberStats ComputeNumberStats(const GameDrumList& drums, const std::vector<Drawing>& history, int recent) {
+    return ComputeNumberStatsDrawn(drums, DrawnNumbersOf(drums, history), recent);
 }
 
-NumberStats ComputeNumberStatsDrawn(const GameDrums& drums, const std::vector<DrawnBalls>& history, int recent) {
+NumberStats ComputeNumberStatsDrawn(const GameDrumList& drums, const std::vector<DrumNumbers>& history, int recent) {
     NumberStats stats;
     stats.drawings = static_cast<int>(history.size());
     stats.recentDrawings = std::clamp(recent, 0, stats.drawings);
     const int firstRecent = stats.drawings - stats.recentDrawings;
-    for (const Drum* drum : DrumsInUse(drums)) {
+    std::vector<std::size_t> drumOf;  // the drum of each drum's stats
+    for (std::size_t d = 0; d < drums.size(); ++d) {
+        const Drum& drum = drums[d];
+        if (drum.drawn <= 0) continue;
         DrumStats drumStats;
-        drumStats.drum = *drum;
-        for (int number = 1; number <= drum->highest; ++number) {
+        drumStats.drum = drum;
+        for (int number = drum.lowest; number <= drum.highest; ++number) {
             NumberStat stat;
             stat.number = number;
             drumStats.numbers.push_back(stat);
         }
         stats.drums.push_back(drumStats);
+        drumOf.push_back(d);
     }
     for (std::size_t i = 0; i < history.size(); ++i) {
-        const DrawnBalls& drawn = history[i];
-        for (DrumStats& drumStats : stats.drums) {
-            for (int number : BallsOfDrum(drawn, drumStats.drum.kind)) {
-                if (number < 1 || number > drumStats.drum.highest) continue;
-                NumberStat& stat = drumStats.numbers[static_cast<std::size_t>(number - 1)];
+        const DrumNumbers& drawn = history[i];
+        for (std::size_t s = 0; s < stats.drums.size(); ++s) {
+            DrumStats& drumStats = stats.drums[s];
+            if (drumOf[s] >= drawn.size()) continue;
+            for (int number : drawn[drumOf[s]]) {
+                if (number < drumStats.drum.lowest || number > drumStats.drum.highest) continue;
+                NumberStat& stat = drumStats.numbers[static_cast<std::size_t>(number - drumStats.drum.lowest)];
                 // A line typed outside the editor may repeat a ball; a
                 // number counts once a drawing, as the share assumes.
                 if (stat.last == static_cast<int>(i)) continue;
@@ -171,8 +184,8 @@ std::string StatsReport(const std::string& database, const DatabaseHeader& heade
     report += ".\nPast frequency does not change the odds: every number is as likely as any other "
               "in the next drawing.\n";
     for (const DrumStats& drum : stats.drums) {
-        report += "\n" + DrumTitle(drum.drum) + ", " + IntToText(drum.drum.balls) + " of 1 to " +
-                  IntToText(drum.drum.highest) + ", drawn longest ago first.\n";
+        report += "\n" + DrumTitle(drum.drum) + ", " + IntToText(drum.drum.drawn) + " of " +
+                  IntToText(drum.drum.lowest) + " to " + IntToText(drum.drum.highest) + ", drawn longest ago first.\n";
         if (stats.recentDrawings > 0) {
             report += "Recent: the last " + CountOf(stats.recentDrawings, "drawing") + ". Chance gives each number " +
                       Format("%.1f", drum.chanceRecent) + " of them on average,\nand " +
@@ -213,6 +226,6 @@ CommandReport NumberStatsOf(const std::string& database, int recent, bool csv) {
     std::string problem;
     if (!ReadHistory(database, header, history, problem)) return CommandReport{true, problem};
     if (recent < 1) return CommandReport{true, "--last " + IntToText(recent) + ": at least 1 drawing"};
-    NumberStats stats = ComputeNumberStats(DrumsOf(header), history, recent);
+    NumberStats stats = ComputeNumberStats(DrumsOfShape(header.shape), history, recent);
     return CommandReport{false, csv ? StatsCsv(history, stats) : StatsReport(database, header, history, stats)};
 }

@@ -24,7 +24,7 @@ struct NumberStat {
 
 struct DrumStats {
     Drum drum;
-    std::vector<NumberStat> numbers;  // 1 to the drum's highest, in order
+    std::vector<NumberStat> numbers;  // the drum's lowest to its highest, in order
     // What chance gives for one number in the recent drawings: the mean, and
     // the counts from fewest to most that lie within it at the 1 % level.
     double chanceRecent = 0;
@@ -39,9 +39,9 @@ struct NumberStats {
 
 // The counts over the history in date order; the recent drawings are the
 // last `recent` of it.
-NumberStats ComputeNumberStats(const GameDrums& drums, const std::vector<Drawing>& history, int recent);
+NumberStats ComputeNumberStats(const GameDrumList& drums, const std::vector<Drawing>& history, int recent);
 // The same over the drawn numbers of each drawing, by drum.
-NumberStats ComputeNumberStatsDrawn(const GameDrums& drums, const std::vector<DrawnBalls>& history, int recent);
+NumberStats ComputeNumberStatsDrawn(const GameDrumList& drums, const std::vector<DrumNumbers>& history, int recent);
 
 // The probability that a binomial count of n trials with chance p each is at
 // most k, and at least k. Exact, for the hot and cold marks.

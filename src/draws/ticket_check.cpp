@@ -4,18 +4,13 @@
 #include <cctype>
 #include <cstdio>
 
+#include "lottery/game_presets.h"
 #include "store/conversions.h"
 
 namespace {
 
 bool Holds(const std::vector<int>& numbers, int number) {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-}
-
-int MatchesIn(const std::vector<int>& picked, const std::vector<int>& drawn) {
-    int matches = 0;
-    for (int number : picked) matches += Holds(drawn, number) ? 1 : 0;
-    return matches;
 }
 
 std::string CountOf(int count, const std::string& what) {
@@ -26,19 +21,32 @@ std::string CountOf(int count, const std::string& what) {
 // number twice.
 std::string DrumPicksProblem(const Drum& drum, const std::vector<int>& picks, const std::string& what) {
     const int given = static_cast<int>(picks.size());
-    if (given != drum.balls) {
-        return CountOf(given, what) + " given, the lottery draws " + IntToText(drum.balls);
+    if (given < drum.fewestPicked || given > drum.mostPicked) {
+        const std::string takes = drum.fewestPicked == drum.mostPicked
+                                      ? "draws " + IntToText(drum.mostPicked)
+                                      : "takes " + IntToText(drum.fewestPicked) + " to " + IntToText(drum.mostPicked);
+        return CountOf(given, what) + " given, the lottery " + takes;
     }
     for (std::size_t k = 0; k < picks.size(); ++k) {
-        if (picks[k] < 1 || picks[k] > drum.highest) {
-            return what + " " + IntToText(picks[k]) + " outside 1 to " + IntToText(drum.highest);
+        if (picks[k] < drum.lowest || picks[k] > drum.highest) {
+            return what + " " + IntToText(picks[k]) + " outside " + IntToText(drum.lowest) + " to " +
+                   IntToText(drum.highest);
         }
-        if (std::find(picks.begin(), picks.begin() + static_cast<long>(k), picks[k]) !=
-            picks.begin() + static_cast<long>(k)) {
+        if (!drum.repeats && std::find(picks.begin(), picks.begin() + static_cast<long>(k), picks[k]) !=
+                                 picks.begin() + static_cast<long>(k)) {
             return what + " " + IntToText(picks[k]) + " given twice";
         }
     }
     return "";
+}
+
+// The drums picked from after the first, in drum order.
+std::vector<std::size_t> LaterPickedDrums(const GameDrumList& drums) {
+    std::vector<std::size_t> later;
+    for (std::size_t d = 1; d < drums.size(); ++d) {
+        if (Picked(drums[d])) later.push_back(d);
+    }
+    return later;
 }
 
 std::string Format(const char* format, int value) {
@@ -53,28 +61,28 @@ std::string Marked(int number, bool matched) {
     return matched ? Format("[%2d]", number) : Format(" %2d ", number);
 }
 
-std::string DrawnLine(const GameDrums& drums, const Ticket& ticket, const DrawnBalls& drawn) {
+// The drawing's numbers drum by drum, each drum after the first under its
+// name; a number of a drum not picked is marked when the ticket holds it
+// among the numbers of the drum it is drawn from.
+std::string DrawnLine(const GameDrumList& drums, const DrumNumbers& ticket, const DrumNumbers& drawn) {
     std::string line;
-    for (int number : drawn.main) line += Marked(number, Holds(ticket.main, number));
-    if (!drawn.extra.empty()) {
-        line += "  " + drums.extra.name;
-        for (int number : drawn.extra) line += Marked(number, Holds(ticket.extra, number));
-    }
-    if (!drawn.bonus.empty()) {
-        line += "  " + drums.bonus.name;
-        for (int number : drawn.bonus) line += Marked(number, Holds(ticket.main, number));
+    for (std::size_t d = 0; d < drums.size() && d < drawn.size(); ++d) {
+        if (drawn[d].empty()) continue;
+        const std::vector<int>& held = ticket[Picked(drums[d]) ? d : SourceDrum(drums, d)];
+        if (d > 0) line += "  " + drums[d].name;
+        for (int number : drawn[d]) line += Marked(number, Holds(held, number));
     }
     // An unmarked last number leaves the blank of its bracket behind.
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }
 
-std::string TicketLine(const GameDrums& drums, const Ticket& ticket) {
+std::string TicketLine(const GameDrumList& drums, const DrumNumbers& ticket) {
     std::string line;
-    for (int number : ticket.main) line += (line.empty() ? "" : " ") + IntToText(number);
-    if (!ticket.extra.empty()) {
-        line += " + " + drums.extra.name;
-        for (int number : ticket.extra) line += " " + IntToText(number);
+    for (std::size_t d = 0; d < drums.size() && d < ticket.size(); ++d) {
+        if (ticket[d].empty()) continue;
+        if (d > 0) line += " + " + drums[d].name;
+        for (int number : ticket[d]) line += (line.empty() ? "" : " ") + IntToText(number);
     }
     return line;
 }
@@ -88,35 +96,63 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-std::string ExactTierName(const std::vector<PrizeTier>& tiers, const MatchClass& matchClass) {
-    for (const PrizeTier& tier : tiers) {
-        if (tier.matchClass == matchClass) return tier.name;
+// The CSV's columns of one kind: at least one, so that a game without an
+// extra drum still has its "extra" column of zeros.
+void AddColumns(std::string& csv, const std::string& name, std::size_t count) {
+    for (std::size_t k = 0; k < std::max<std::size_t>(count, 1); ++k) {
+        csv += "," + name + (k == 0 ? "" : IntToText(static_cast<int>(k + 1)));
     }
-    return "";
 }
 
-// A bonus-ball game pays for the bonus ball only in the tiers that name it
-// (5 + bonus); elsewhere a ticket that also met the bonus ball wins what its
-// main numbers win, so 4 + bonus takes the prize of 4.
-std::string TierName(const std::vector<PrizeTier>& tiers, const MatchClass& matchClass) {
-    std::string name = ExactTierName(tiers, matchClass);
-    if (!name.empty() || !matchClass.bonus) return name;
-    MatchClass withoutBonus = matchClass;
-    withoutBonus.bonus = false;
-    return ExactTierName(tiers, withoutBonus);
+void AddCounts(std::string& csv, const std::vector<int>& counts, std::size_t from, std::size_t columns) {
+    for (std::size_t k = from; k < from + std::max<std::size_t>(columns, 1); ++k) {
+        csv += "," + IntToText(k < counts.size() ? counts[k] : 0);
+    }
 }
 
 }  // namespace
 
-std::string TicketProblem(const GameDrums& drums, const Ticket& ticket) {
-    std::string problem = DrumPicksProblem(drums.main, ticket.main, "number");
-    if (!problem.empty()) return problem;
-    if (drums.extra.balls == 0 && !ticket.extra.empty()) {
-        return drums.bonus.balls > 0 ? "the bonus ball is drawn, not picked: give the main numbers alone"
-                                     : "the lottery draws no extra ball";
+DrumNumbers TicketNumbersByDrum(const GameDrumList& drums, const Ticket& ticket) {
+    DrumNumbers byDrum(drums.size());
+    if (drums.empty()) return byDrum;
+    byDrum[0] = ticket.main;
+    std::size_t at = 0;
+    const std::vector<std::size_t> later = LaterPickedDrums(drums);
+    for (std::size_t k = 0; k < later.size(); ++k) {
+        // The last drum takes what is left, so that a wrong count is told.
+        const std::size_t left = ticket.extra.size() - at;
+        const std::size_t take =
+            k + 1 == later.size() ? left : std::min(left, static_cast<std::size_t>(drums[later[k]].mostPicked));
+        byDrum[later[k]].assign(ticket.extra.begin() + static_cast<long>(at),
+                                ticket.extra.begin() + static_cast<long>(at + take));
+        at += take;
     }
-    if (drums.extra.balls == 0) return "";
-    return DrumPicksProblem(drums.extra, ticket.extra, drums.extra.name);
+    return byDrum;
+}
+
+std::string TicketProblem(const GameDrumList& drums, const Ticket& ticket) {
+    if (drums.empty()) return "the lottery draws nothing";
+    std::string problem = DrumPicksProblem(drums.front(), ticket.main, "number");
+    if (!problem.empty()) return problem;
+    const std::vector<std::size_t> later = LaterPickedDrums(drums);
+    if (later.empty()) {
+        if (ticket.extra.empty()) return "";
+        // Every drum after the first is drawn but not picked (a bonus ball).
+        if (drums.size() > 1) return "the " + BallName(drums, 1) + " is drawn, not picked: give the main numbers alone";
+        return "the lottery draws no extra ball";
+    }
+    int wanted = 0;
+    for (std::size_t d : later) wanted += drums[d].mostPicked;
+    if (later.size() > 1 && static_cast<int>(ticket.extra.size()) != wanted) {
+        return CountOf(static_cast<int>(ticket.extra.size()), "extra number") + " given, the lottery draws " +
+               IntToText(wanted);
+    }
+    const DrumNumbers byDrum = TicketNumbersByDrum(drums, ticket);
+    for (std::size_t d : later) {
+        problem = DrumPicksProblem(drums[d], byDrum[d], drums[d].name);
+        if (!problem.empty()) return problem;
+    }
+    return "";
 }
 
 bool ParseTicketText(const std::string& text, Ticket& ticket, std::string& problem) {
@@ -159,39 +195,48 @@ bool ParseTicketText(const std::string& text, Ticket& ticket, std::string& probl
     return true;
 }
 
-MatchClass MatchOf(const Ticket& ticket, const DrawnBalls& drawn) {
-    MatchClass matchClass;
-    matchClass.main = MatchesIn(ticket.main, drawn.main);
-    matchClass.extra = MatchesIn(ticket.extra, drawn.extra);
-    matchClass.bonus = MatchesIn(ticket.main, drawn.bonus) > 0;
-    return matchClass;
+TicketCheck CheckTicket(const GameDrumList& drums, const Ticket& ticket, const std::vector<Drawing>& history) {
+    return CheckTicketDrawn(drums, ticket, DrawnNumbersOf(drums, history));
 }
 
-TicketCheck CheckTicket(const GameDrums& drums, const Ticket& ticket, const std::vector<Drawing>& history) {
-    return CheckTicketDrawn(drums, ticket, DrawnBallsOf(drums, history));
-}
-
-TicketCheck CheckTicketDrawn(const GameDrums& drums, const Ticket& ticket, const std::vector<DrawnBalls>& history) {
+TicketCheck CheckTicketDrawn(const GameDrumList& drums, const Ticket& ticket, const std::vector<DrumNumbers>& history) {
     TicketCheck check;
-    for (const MatchClass& matchClass : MatchClassesOf(drums)) check.classes.push_back(ClassTally{matchClass});
-    std::vector<MatchClass> matched(history.size());
+    const DrumNumbers picks = TicketNumbersByDrum(drums, ticket);
+    std::vector<int> counts;
+    for (const std::vector<int>& numbers : picks) counts.push_back(static_cast<int>(numbers.size()));
+    for (const MatchClass& matchClass : MatchClassesOf(drums, counts)) check.classes.push_back(ClassTally{matchClass});
+    // Each drawing by the index of its class in the list, best first; a
+    // class the list cannot hold (a line typed outside the editor, a bonus
+    // ball among the main balls) is kept after it, to be compared in full.
+    const std::size_t listed = check.classes.size();
+    std::vector<std::size_t> classOf(history.size());
+    std::vector<MatchClass> unlisted;
+    MatchClass matched;
     for (std::size_t i = 0; i < history.size(); ++i) {
-        matched[i] = MatchOf(ticket, history[i]);
-        for (ClassTally& tally : check.classes) {
-            if (tally.matchClass == matched[i]) {
-                ++tally.drawings;
-                tally.last = static_cast<int>(i);
-                break;
-            }
+        MatchInto(drums, picks, history[i], matched);
+        std::size_t k = 0;
+        while (k < listed && check.classes[k].matchClass != matched) ++k;
+        if (k < listed) {
+            ++check.classes[k].drawings;
+            check.classes[k].last = static_cast<int>(i);
+        } else {
+            k = listed + unlisted.size();
+            unlisted.push_back(matched);
         }
+        classOf[i] = k;
     }
+    auto classAt = [&](std::size_t k) -> const MatchClass& {
+        return k < listed ? check.classes[k].matchClass : unlisted[k - listed];
+    };
     std::vector<int> order(history.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     const std::size_t shown = std::min<std::size_t>(order.size(), kBestDrawingsShown);
     std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(), [&](int a, int b) {
-        const MatchClass& ca = matched[static_cast<std::size_t>(a)];
-        const MatchClass& cb = matched[static_cast<std::size_t>(b)];
-        if (!(ca == cb)) return BetterClass(ca, cb);
+        const std::size_t ka = classOf[static_cast<std::size_t>(a)], kb = classOf[static_cast<std::size_t>(b)];
+        if (ka < listed && kb < listed && ka != kb) return ka < kb;
+        const MatchClass& ca = classAt(ka);
+        const MatchClass& cb = classAt(kb);
+        if (ca != cb) return BetterClass(ca, cb);
         return a > b;
     });
     check.best.assign(order.begin(), order.begin() + static_cast<long>(shown));
@@ -201,8 +246,9 @@ TicketCheck CheckTicketDrawn(const GameDrums& drums, const Ticket& ticket, const
 std::string TicketReport(const std::string& database, const DatabaseHeader& header, const Ticket& ticket,
                          const std::vector<Drawing>& history, const TicketCheck& check,
                          const std::vector<PrizeTier>& tiers) {
-    const GameDrums drums = DrumsOf(header);
-    std::string report = "Ticket " + TicketLine(drums, ticket) + " against " +
+    const GameDrumList drums = DrumsOfShape(header.shape);
+    const DrumNumbers picks = TicketNumbersByDrum(drums, ticket);
+    std::string report = "Ticket " + TicketLine(drums, picks) + " against " +
                          CountOf(static_cast<int>(history.size()), "drawing") + " of " + header.lotteryName + " (" +
                          database + ")";
     if (!history.empty()) report += ", " + IsoDate(history.front()) + " to " + IsoDate(history.back());
@@ -229,17 +275,27 @@ std::string TicketReport(const std::string& database, const DatabaseHeader& head
               ", the ticket's numbers in [ ]:\n";
     for (int index : check.best) {
         const Drawing& drawing = history[static_cast<std::size_t>(index)];
-        report += IsoDate(drawing) + " " + DrawnLine(drums, ticket, DrawnBallsOf(drums, drawing)) + "\n";
+        report += IsoDate(drawing) + " " + DrawnLine(drums, picks, DrawnNumbersOf(drums, drawing)) + "\n";
     }
     return report;
 }
 
 std::string TicketCsv(const std::vector<Drawing>& history, const TicketCheck& check) {
-    std::string csv = "main,extra,bonus,drawings,last_date\n";
+    std::size_t picked = 1, met = 1;
     for (const ClassTally& tally : check.classes) {
-        csv += IntToText(tally.matchClass.main) + "," + IntToText(tally.matchClass.extra) + "," +
-               (tally.matchClass.bonus ? "1" : "0") + "," + IntToText(tally.drawings) + "," +
-               LastDate(history, tally.last) + "\n";
+        picked = std::max(picked, tally.matchClass.picked.size());
+        met = std::max(met, tally.matchClass.met.size());
+    }
+    std::string csv = "main";
+    AddColumns(csv, "extra", picked - 1);
+    AddColumns(csv, "bonus", met);
+    csv += ",drawings,last_date\n";
+    for (const ClassTally& tally : check.classes) {
+        const std::vector<int>& main = tally.matchClass.picked;
+        csv += IntToText(main.empty() ? 0 : main.front());
+        AddCounts(csv, main, 1, picked - 1);
+        AddCounts(csv, tally.matchClass.met, 0, met);
+        csv += "," + IntToText(tally.drawings) + "," + LastDate(history, tally.last) + "\n";
     }
     return csv;
 }
@@ -249,7 +305,7 @@ CommandReport CheckTicketOf(const std::string& database, const Ticket& ticket, b
     std::vector<Drawing> history;
     std::string problem;
     if (!ReadHistory(database, header, history, problem)) return CommandReport{true, problem};
-    const GameDrums drums = DrumsOf(header);
+    const GameDrumList drums = DrumsOfShape(header.shape);
     problem = TicketProblem(drums, ticket);
     if (!problem.empty()) return CommandReport{true, "the ticket cannot be played: " + problem};
     TicketCheck check = CheckTicket(drums, ticket, history);

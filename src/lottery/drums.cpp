@@ -1,5 +1,6 @@
 #include "lottery/drums.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -17,6 +18,13 @@ Drum PlainDrum(const std::string& name, int drawn, int highest) {
     drum.fewestPicked = drawn;
     drum.mostPicked = drawn;
     return drum;
+}
+
+// "powerball" names a ball of its own; "main", "extra" and "bonus" name a
+// drum, whose balls are "main balls", "extra balls".
+bool NamesABall(const std::string& name) {
+    const std::string ball = "ball";
+    return name.size() >= ball.size() && name.compare(name.size() - ball.size(), ball.size(), ball) == 0;
 }
 
 }  // namespace
@@ -68,3 +76,34 @@ std::string DescribeDrum(const Drum& drum) {
     return std::to_string(drum.drawn) + (drum.repeats ? " digits " : " of ") + std::to_string(drum.lowest) + "-" +
            std::to_string(drum.highest);
 }
+
+DrumNumbers SplitByDrum(const GameDrumList& drums, const std::vector<int>& numbers) {
+    DrumNumbers split(drums.size());
+    std::size_t at = 0;
+    for (std::size_t d = 0; d < drums.size(); ++d) {
+        const std::size_t take = std::min(static_cast<std::size_t>(std::max(drums[d].drawn, 0)), numbers.size() - at);
+        split[d].assign(numbers.begin() + static_cast<long>(at), numbers.begin() + static_cast<long>(at + take));
+        at += take;
+    }
+    return split;
+}
+
+std::size_t SourceDrum(const GameDrumList& drums, std::size_t drum) {
+    while (drum > 0 && drum < drums.size() && drums[drum].fromDrumBefore) --drum;
+    return drum;
+}
+
+int DrumSize(const Drum& drum) { return std::max(drum.highest - drum.lowest + 1, 0); }
+
+std::string BallName(const GameDrumList& drums, std::size_t drum) {
+    if (drum == 0) return "ball";
+    const std::string& name = drums[drum].name;
+    return NamesABall(name) ? name : name + " ball";
+}
+
+std::string CountedBalls(const GameDrumList& drums, std::size_t drum) {
+    const int drawn = drums[drum].drawn;
+    return drawn == 1 ? BallName(drums, drum) : std::to_string(drawn) + " " + BallName(drums, drum) + "s";
+}
+
+std::string BallsName(const Drum& drum) { return NamesABall(drum.name) ? drum.name + "s" : drum.name + " balls"; }

@@ -8,6 +8,7 @@
 // ticket may hold are read from this list, never from a kind of game.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -51,3 +52,30 @@ bool Picked(const Drum& drum);
 // A drum in words, for lists and refusals: "5 of 1-69", "1 of 1-26",
 // "bonus ball", "3 digits 0-9".
 std::string DescribeDrum(const Drum& drum);
+
+// The numbers of one drawing, or of one ticket, drum by drum in drum order.
+using DrumNumbers = std::vector<std::vector<int>>;
+
+// Numbers as a draw line holds them, each drum's after the drum before's,
+// split by drum. Numbers short of the drums leave the last drums short;
+// numbers beyond them are left out.
+DrumNumbers SplitByDrum(const GameDrumList& drums, const std::vector<int>& numbers);
+
+// The drum whose balls this drum's numbers come from: itself, or for a drum
+// drawn from what the drum before left, that drum's (and so on back). The
+// numbers of drums of one source never repeat each other.
+std::size_t SourceDrum(const GameDrumList& drums, std::size_t drum);
+
+// How many numbers the drum holds: lowest to highest.
+int DrumSize(const Drum& drum);
+
+// One number of the drum as a refusal names it: "ball" for the first drum,
+// whose numbers are the balls of the game, "powerball", "extra ball",
+// "bonus ball".
+std::string BallName(const GameDrumList& drums, std::size_t drum);
+// The drum's balls counted: "a powerball" is "powerball", "2 extra balls",
+// "bonus ball".
+std::string CountedBalls(const GameDrumList& drums, std::size_t drum);
+// The balls of the drum in the plural: "main balls", "powerballs", "extra
+// balls", "bonus balls".
+std::string BallsName(const Drum& drum);

@@ -9,55 +9,67 @@ const char* const kTierNames[] = {"jackpot",       "second prize",   "third priz
                                   "ninth prize",   "tenth prize",    "eleventh prize", "twelfth prize",
                                   "thirteenth prize"};
 
-// A tier as the table below writes it: the main numbers matched, then the
-// extra balls, and "+ bonus" as true.
+// A tier as the tables below write it: the main numbers matched, then the
+// balls of the own drum, and "+ bonus" as true.
 struct Matched {
     int main;
     int extra;
     bool bonus;
 };
 
-std::vector<PresetPrizeTier> Tiers(std::initializer_list<Matched> best_first) {
-    std::vector<PresetPrizeTier> tiers;
+// The tiers over the drums of the shape: the main drum's matches, then an
+// own drum's, and whether the bonus ball met the ticket.
+std::vector<PrizeTier> Tiers(const LotteryShape& shape, std::initializer_list<Matched> best_first) {
+    const GameDrumList drums = DrumsOfShape(shape);
+    std::vector<PrizeTier> tiers;
     for (const Matched& m : best_first) {
-        tiers.push_back(PresetPrizeTier{m.main, m.extra, m.bonus, kTierNames[tiers.size()]});
+        MatchClass matchClass;
+        for (std::size_t d = 0; d < drums.size(); ++d) {
+            if (!Picked(drums[d])) matchClass.met.push_back(m.bonus ? 1 : 0);
+            else matchClass.picked.push_back(d == 0 ? m.main : m.extra);
+        }
+        tiers.push_back(PrizeTier{matchClass, kTierNames[tiers.size()]});
     }
     return tiers;
 }
 
-// Five main balls and one ball of an own drum, as the American games pay.
-std::vector<PresetPrizeTier> FivePlusOneTiers() {
-    return Tiers({{5, 1, false}, {5, 0, false}, {4, 1, false}, {4, 0, false}, {3, 1, false},
-                  {3, 0, false}, {2, 1, false}, {1, 1, false}, {0, 1, false}});
+GamePreset Preset(const char* key, const char* name, const LotteryShape& shape, const char* state,
+                  std::initializer_list<Matched> best_first) {
+    return GamePreset{key, name, shape, state, Tiers(shape, best_first)};
 }
+
+// Five main balls and one ball of an own drum, as the American games pay.
+const std::initializer_list<Matched> kFivePlusOne = {{5, 1, false}, {5, 0, false}, {4, 1, false},
+                                                     {4, 0, false}, {3, 1, false}, {3, 0, false},
+                                                     {2, 1, false}, {1, 1, false}, {0, 1, false}};
 
 std::vector<GamePreset> MakePresets() {
     return {
-        {"powerball", "Powerball", OwnDrumShape(5, 69, 1, 26), "US", FivePlusOneTiers()},
-        {"mega-millions", "Mega Millions", OwnDrumShape(5, 70, 1, 24), "US", FivePlusOneTiers()},
+        Preset("powerball", "Powerball", OwnDrumShape(5, 69, 1, 26), "US", kFivePlusOne),
+        Preset("mega-millions", "Mega Millions", OwnDrumShape(5, 70, 1, 24), "US", kFivePlusOne),
         // Drawn in Paris.
-        {"euromillions", "EuroMillions", OwnDrumShape(5, 50, 2, 12), "FR",
-         Tiers({{5, 2, false}, {5, 1, false}, {5, 0, false}, {4, 2, false}, {4, 1, false},
+        Preset("euromillions", "EuroMillions", OwnDrumShape(5, 50, 2, 12), "FR",
+               {{5, 2, false}, {5, 1, false}, {5, 0, false}, {4, 2, false}, {4, 1, false},
                 {3, 2, false}, {4, 0, false}, {2, 2, false}, {3, 1, false}, {3, 0, false},
-                {1, 2, false}, {2, 1, false}, {2, 0, false}})},
+                {1, 2, false}, {2, 1, false}, {2, 0, false}}),
         // Drawn in Helsinki; the same numbers as EuroMillions, one tier less.
-        {"eurojackpot", "EuroJackpot", OwnDrumShape(5, 50, 2, 12), "FI",
-         Tiers({{5, 2, false}, {5, 1, false}, {5, 0, false}, {4, 2, false}, {4, 1, false},
+        Preset("eurojackpot", "EuroJackpot", OwnDrumShape(5, 50, 2, 12), "FI",
+               {{5, 2, false}, {5, 1, false}, {5, 0, false}, {4, 2, false}, {4, 1, false},
                 {3, 2, false}, {4, 0, false}, {2, 2, false}, {3, 1, false}, {3, 0, false},
-                {1, 2, false}, {2, 1, false}})},
-        {"cash4life", "Cash4Life", OwnDrumShape(5, 60, 1, 4), "US",
-         Tiers({{5, 1, false}, {5, 0, false}, {4, 1, false}, {4, 0, false}, {3, 1, false},
-                {3, 0, false}, {2, 1, false}, {2, 0, false}, {1, 1, false}})},
-        {"lotto-america", "Lotto America", OwnDrumShape(5, 52, 1, 10), "US", FivePlusOneTiers()},
-        {"uk-lotto", "UK Lotto", BonusShape(6, 59), "UK",
-         Tiers({{6, 0, false}, {5, 0, true}, {5, 0, false}, {4, 0, false}, {3, 0, false},
-                {2, 0, false}})},
-        {"lotto-649", "Lotto 6/49", BonusShape(6, 49), "CA",
-         Tiers({{6, 0, false}, {5, 0, true}, {5, 0, false}, {4, 0, false}, {3, 0, false},
-                {2, 0, true}, {2, 0, false}})},
-        {"lotto-max", "Lotto Max", BonusShape(7, 50), "CA",
-         Tiers({{7, 0, false}, {6, 0, true}, {6, 0, false}, {5, 0, true}, {5, 0, false},
-                {4, 0, true}, {4, 0, false}, {3, 0, true}, {3, 0, false}})},
+                {1, 2, false}, {2, 1, false}}),
+        Preset("cash4life", "Cash4Life", OwnDrumShape(5, 60, 1, 4), "US",
+               {{5, 1, false}, {5, 0, false}, {4, 1, false}, {4, 0, false}, {3, 1, false},
+                {3, 0, false}, {2, 1, false}, {2, 0, false}, {1, 1, false}}),
+        Preset("lotto-america", "Lotto America", OwnDrumShape(5, 52, 1, 10), "US", kFivePlusOne),
+        Preset("uk-lotto", "UK Lotto", BonusShape(6, 59), "UK",
+               {{6, 0, false}, {5, 0, true}, {5, 0, false}, {4, 0, false}, {3, 0, false},
+                {2, 0, false}}),
+        Preset("lotto-649", "Lotto 6/49", BonusShape(6, 49), "CA",
+               {{6, 0, false}, {5, 0, true}, {5, 0, false}, {4, 0, false}, {3, 0, false},
+                {2, 0, true}, {2, 0, false}}),
+        Preset("lotto-max", "Lotto Max", BonusShape(7, 50), "CA",
+               {{7, 0, false}, {6, 0, true}, {6, 0, false}, {5, 0, true}, {5, 0, false},
+                {4, 0, true}, {4, 0, false}, {3, 0, true}, {3, 0, false}}),
     };
 }
 
@@ -101,4 +113,9 @@ const GamePreset* PresetOfDatabase(const DatabaseHeader& header) {
         if (SameIgnoringCase(preset->state, header.state)) return preset;
     }
     return nullptr;
+}
+
+std::vector<PrizeTier> PrizeTiersOf(const DatabaseHeader& header) {
+    const GamePreset* preset = PresetOfDatabase(header);
+    return preset == nullptr ? std::vector<PrizeTier>{} : preset->tiers;
 }

@@ -9,16 +9,7 @@
 
 #include "lottery/database_file.h"
 #include "lottery/lottery_shape.h"
-
-// A prize of a game: a ticket wins it when exactly this many main numbers
-// and extra balls match (and, for a bonus-ball game, when one of its other
-// numbers is the bonus ball).
-struct PresetPrizeTier {
-    int mainMatched = 0;
-    int extraMatched = 0;
-    bool bonusMatched = false;
-    std::string name;  // "jackpot", "second prize"
-};
+#include "lottery/match_class.h"
 
 struct GamePreset {
     std::string key;    // "powerball", as typed after --game
@@ -27,7 +18,7 @@ struct GamePreset {
     std::string state;  // two letters where the game is drawn or played
     // Best first; a match class not listed wins nothing, but one that also
     // met the bonus ball wins the tier of the same class without it.
-    std::vector<PresetPrizeTier> tiers;
+    std::vector<PrizeTier> tiers;
 };
 
 // Every preset, in the order `games` lists them.
@@ -40,3 +31,8 @@ const GamePreset* FindGamePreset(const std::string& key);
 // its lottery name, then the one of its state; none when neither tells, as
 // for a lottery of the same shape that the user made and named.
 const GamePreset* PresetOfDatabase(const DatabaseHeader& header);
+
+// The prize tiers of the game a database holds, known for the presets that
+// its shape, name or state tells; empty for any other lottery, whose classes
+// then go by their labels alone.
+std::vector<PrizeTier> PrizeTiersOf(const DatabaseHeader& header);
