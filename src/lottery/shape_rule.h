@@ -62,7 +62,7 @@ struct ShapeVerdict {
 };
 
 // The verdict on a shape as the file describes it, through its drums
-// (DrumsOfShape, and the rule over a drum list in drum_rule.h); a shape whose
+// (as DrumsOfShape gives them; the rule over a drum list is in drum_rule.h); a shape whose
 // extra balls are of no kind the file can write is refused for every use.
 ShapeVerdict JudgeShape(const LotteryShape& shape);
 
