@@ -45,7 +45,9 @@ const std::vector<HeaderCase> kHeaders = {
     {"negative balls", true, -1, 45, {"This lottery draws -1 balls and a powerball.", kBallLines}},
     {"too many balls and too small a range", false, 9, 2, {"This lottery draws 9 balls.", kBallLines}},
     {"the smallest range", false, 5, 5, {}},
-    {"3 balls and a powerball", true, 3, 6, {}},
+    // 4 balls in all would fit the row, but no screen works with 3 main balls.
+    {"3 balls and a powerball", true, 3, 6,
+     {"This lottery draws 3 balls and a powerball.", "Only 4 to 7 main balls can be shown."}},
     {"6 balls and a powerball", true, 6, 45, {}},
     {"the widest range", false, 7, 99, {}},
 };

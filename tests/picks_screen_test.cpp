@@ -154,7 +154,6 @@ struct RowCase {
 TEST(QuickPickScreen, EveryBallTotalUsesItsRowWithThePowerballLast) {
     const RowCase cases[] = {
         {false, 4, {94, 240, 386, 532}},
-        {true, 3, {94, 240, 386, 532}},
         {false, 5, {71, 192, 313, 434, 555}},
         {true, 4, {71, 192, 313, 434, 555}},
         {false, 6, {53, 157, 261, 365, 469, 573}},

@@ -16,6 +16,7 @@
 #include "lottery/editor_data.h"
 #include "lottery/new_database.h"
 #include "lottery/odds.h"
+#include "lottery/shape_rule.h"
 #include "platform/graph.h"
 #include "platform/png/png_write.h"
 #include "platform/text_file.h"
@@ -121,10 +122,8 @@ int BacktestDrawings(const std::string& database, int skipFirst, std::uint32_t s
     DatabaseHeader header;
     std::vector<Drawing> drawings;
     if (!LoadDrawings(database, header, drawings)) return kExitRefused;
-    const LotteryShape& shape = header.shape;
-    if (shape.mainBalls < 1 || shape.highestNumber < shape.mainBalls) {
-        Refuse(database + ": a lottery of " + IntToText(shape.mainBalls) + " balls up to " +
-               IntToText(shape.highestNumber) + " cannot be picked for");
+    if (std::string unplayable = CannotBePlayed(header.shape); !unplayable.empty()) {
+        Refuse(database + ": " + unplayable);
         return kExitRefused;
     }
     if (static_cast<int>(drawings.size()) <= skipFirst) {

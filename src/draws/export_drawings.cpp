@@ -4,6 +4,7 @@
 
 #include "draws/drawings.h"
 #include "lottery/lottery_shape.h"
+#include "lottery/shape_rule.h"
 #include "platform/text_file.h"
 #include "store/conversions.h"
 
@@ -26,6 +27,10 @@ bool DrawingsCsv(const std::string& database, std::string& text, std::string& pr
     std::vector<Drawing> drawings;
     if (!ReadDrawings(database, header, drawings)) {
         problem = ShownName(database) + ": cannot be opened";
+        return false;
+    }
+    if (std::string unplayable = CannotBePlayed(header.shape); !unplayable.empty()) {
+        problem = ShownName(database) + ": " + unplayable;
         return false;
     }
     // Each extra ball in a column of its own, named for what it is.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "lottery/shape_rule.h"
 #include "platform/text_file.h"
 #include "store/conversions.h"
 
@@ -51,22 +52,8 @@ bool ReadHistory(const std::string& database, DatabaseHeader& header, std::vecto
         problem = database + ": cannot be opened";
         return false;
     }
-    const LotteryShape& shape = header.shape;
-    if (shape.mainBalls < 1 || shape.highestNumber < shape.mainBalls ||
-        shape.highestNumber > kLargestStorableNumber) {
-        problem = database + ": a lottery of " + IntToText(shape.mainBalls) + " balls up to " +
-                  IntToText(shape.highestNumber) + " cannot be played";
-        return false;
-    }
-    // An extra drum must hold the balls drawn from it, and a bonus ball
-    // needs a number left in the main drum.
-    const bool ownDrumPlayable = !PlayerPicksExtras(shape) ||
-                                 (shape.extra.count <= kMostOwnDrumBalls &&
-                                  ExtraHighestNumber(shape) >= shape.extra.count &&
-                                  ExtraHighestNumber(shape) <= kLargestStorableNumber);
-    const bool bonusPlayable = shape.extra.kind != ExtraKind::Bonus || shape.highestNumber > shape.mainBalls;
-    if (!ownDrumPlayable || !bonusPlayable) {
-        problem = database + ": a lottery of " + DescribeShape(shape) + " cannot be played";
+    if (std::string unplayable = CannotBePlayed(header.shape); !unplayable.empty()) {
+        problem = database + ": " + unplayable;
         return false;
     }
     SortByDate(history);

@@ -5,6 +5,7 @@
 #include "lottery/database_file.h"
 #include "lottery/editor_data.h"
 #include "lottery/lottery_shape.h"
+#include "lottery/shape_rule.h"
 #include "platform/outside_file.h"
 #include "platform/text_file.h"
 #include "store/conversions.h"
@@ -13,14 +14,14 @@ namespace {
 
 constexpr std::size_t kReadPiece = 64 * 1024;
 
-// Why the editor's load refused the database, for the user.
-std::string LoadProblem(LoadOutcome outcome) {
+// Why the editor's load refused the database, for the user: a shape that
+// cannot be played is named as every other command names it.
+std::string LoadProblem(LoadOutcome outcome, const LotteryShape& shape) {
     switch (outcome) {
         case LoadOutcome::CannotOpen: return "cannot be opened";
         case LoadOutcome::BadBallCount:
-            return "draws a number of balls no database can hold (" + IntToText(kFewestMainBalls) + " to " +
-                   IntToText(kMostMainBalls) + ")";
-        case LoadOutcome::BadHighestNumber: return "has a highest number below its number of balls";
+        case LoadOutcome::BadHighestNumber:
+            return CannotBePlayed(shape);
         case LoadOutcome::TooManyLines: return "holds more lines than a database can";
         case LoadOutcome::Loaded: break;
     }
@@ -59,7 +60,7 @@ ImportReport ImportCsvFile(const ImportRequest& request) {
     if (!OpenOutsideStream(request.csvPath, kLargestCsvBytes, stream, reason)) return Refused(csvName + ": " + reason);
     EditorData data;
     LoadOutcome loaded = LoadEditorData(data, request.database);
-    if (loaded != LoadOutcome::Loaded) return Refused(database + ": " + LoadProblem(loaded));
+    if (loaded != LoadOutcome::Loaded) return Refused(database + ": " + LoadProblem(loaded, data.header.shape));
 
     CsvDrawingsReader reader(data.header, request.csv);
     std::vector<char> buffer(kReadPiece);

@@ -1,6 +1,7 @@
 #include "editor/editor_screen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "editor/editor_notice.h"
 #include "editor/finish_editing.h"
 #include "lottery/editor_data.h"
+#include "lottery/header_check.h"
+#include "lottery/shape_rule.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
@@ -238,6 +241,13 @@ std::string WhyItCannotBeOpened(const std::string& fileName) {
     return ShownName(fileName) + " cannot be opened: " + opened.reason + ".";
 }
 
+// The rule's reason as a line of its own: "8 balls to pick: a ticket holds
+// at most 7."
+std::string Sentence(std::string reason) {
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
                         const DatabaseHeader& header) {
     // A name from the catalogue may hold control bytes: they are shown escaped.
@@ -249,15 +259,20 @@ void ReportUnusableFile(const std::string& fileName, LoadOutcome outcome,
             break;
         case LoadOutcome::BadBallCount:
             lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls a game.",
-                     "The editor takes " + IntToText(kFewestMainBalls) + " to " +
-                         IntToText(kMostMainBalls) + " balls a game,",
-                     "or " + IntToText(kMostMainBallsOfAnyShape) + " with an own drum or a bonus ball."};
+                     Sentence(PlayProblem(header.shape))};
             break;
-        case LoadOutcome::BadHighestNumber:
-            lines = {name + " draws " + IntToText(header.shape.mainBalls) + " balls from " +
-                         IntToText(header.shape.highestNumber) + " numbers.",
-                     "No drawing of it could ever be typed in."};
+        case LoadOutcome::BadHighestNumber: {
+            // The range the rule asks for, as the pick screens word it, so
+            // the line fits the message screen.
+            const std::vector<std::string> problem = HeaderProblem(header);
+            const bool extraDrum = JudgeShape(header.shape).play.limit == ShapeLimit::ExtraRange;
+            lines = {extraDrum ? name + " draws its extra balls from " + IntToText(ExtraHighestNumber(header.shape)) +
+                                     " numbers."
+                               : name + " draws " + IntToText(header.shape.mainBalls) + " balls from " +
+                                     IntToText(header.shape.highestNumber) + " numbers.",
+                     problem.size() > 1 ? problem[1] : Sentence(PlayProblem(header.shape))};
             break;
+        }
         case LoadOutcome::TooManyLines:
             lines = {name + " holds more than " + CountText(kEditorSlots) + " lines.",
                      "It is left as it is: the editor would cut it short."};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "lottery/shape_rule.h"
 #include "platform/text_file.h"
 #include "store/conversions.h"
 
@@ -69,16 +70,6 @@ bool ValueFitsColumn(const EditorData& data, const std::string& text) {
     if (column < kFirstBallColumn || column > GridColumns(data.header)) return false;
     if (column > LastMainBallColumn(data.header)) return ExtraBallFits(data, value);
     return MainBallFits(data, value);
-}
-
-// The grid has a layout for 4 to 6 main balls with no extra ball or a
-// powerball, as the classic wizard makes them, and for up to 7 main balls
-// with the balls of an own drum or a bonus ball, up to 8 ball columns in all.
-bool GridFits(const LotteryShape& shape) {
-    const bool newerKind = shape.extra.kind == ExtraKind::OwnDrum || shape.extra.kind == ExtraKind::Bonus;
-    const int mostMain = newerKind ? kMostMainBallsOfAnyShape : kMostMainBalls;
-    return shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= mostMain &&
-           NumbersPerDraw(shape) <= kMostNumbersPerDraw;
 }
 
 // A line that holds fewer fields than the lottery has ("0101" in a 5-ball
@@ -171,8 +162,18 @@ LoadOutcome LoadEditorData(EditorData& data, const std::string& fileName) {
     CloseTextFile(file);
     data.header = content.header;
     const LotteryShape& shape = data.header.shape;
-    if (!GridFits(shape)) return LoadOutcome::BadBallCount;
-    if (shape.highestNumber < shape.mainBalls) return LoadOutcome::BadHighestNumber;
+    // The editor takes what every other screen takes: a shape that can be
+    // played, whose every line can be filled, saved whole and picked for.
+    switch (JudgeShape(shape).play.limit) {
+        case ShapeLimit::None: break;
+        case ShapeLimit::MainRange:
+        case ShapeLimit::ExtraRange: return LoadOutcome::BadHighestNumber;
+        case ShapeLimit::Form:
+        case ShapeLimit::MainBalls:
+        case ShapeLimit::ExtraBalls:
+        case ShapeLimit::LineLength:
+        case ShapeLimit::PickedBalls: return LoadOutcome::BadBallCount;
+    }
     // The whole file is rewritten after every value, so a file that does not
     // fit the table is not edited at all rather than cut short.
     if (!fits) return LoadOutcome::TooManyLines;

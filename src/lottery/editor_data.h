@@ -52,8 +52,9 @@ int GridColumns(const DatabaseHeader& header);
 enum class LoadOutcome {
     Loaded,
     CannotOpen,        // the file is missing or cannot be read
-    BadBallCount,      // the grid has no layout for these balls (4 to 6, or up to 7 with an own drum or a bonus ball)
-    BadHighestNumber,  // fewer numbers than balls: no line could ever be completed
+    // The shape cannot be played (shape_rule.h), so the editor takes none of it:
+    BadBallCount,      // the balls: main balls, extra balls, numbers a line or a ticket holds
+    BadHighestNumber,  // a drum's highest number: too few numbers to fill a line, or more than a line stores
     TooManyLines,      // more lines than the table holds
 };
 

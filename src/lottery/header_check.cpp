@@ -1,5 +1,6 @@
 #include "lottery/header_check.h"
 
+#include "lottery/shape_rule.h"
 #include "store/conversions.h"
 
 namespace {
@@ -13,26 +14,39 @@ std::string ExtrasPhrase(const LotteryShape& shape) {
 
 }  // namespace
 
+// The screens' framing of the rule's play verdict: what the lottery draws,
+// then what can be shown.
 std::vector<std::string> HeaderProblem(const DatabaseHeader& header) {
     const LotteryShape& shape = header.shape;
-    int ballsInAll = PickedBallCount(shape);
-    if (ballsInAll < kFewestBallsInAll || ballsInAll > kMostBallsInAll) {
-        std::string balls = "This lottery draws " + IntToText(shape.mainBalls) + " balls" + ExtrasPhrase(shape);
-        return {balls + ".", "Only " + IntToText(kFewestBallsInAll) + " to " +
-                                 IntToText(kMostBallsInAll) + " balls in all can be shown."};
+    const ShapeReason reason = JudgeShape(shape).play;
+    if (reason.empty()) return {};
+    switch (reason.limit) {
+        case ShapeLimit::MainRange:
+            return {"The highest number is " + IntToText(shape.highestNumber) + ".",
+                    "It must lie from " + IntToText(reason.lowest) +
+                        (reason.lowest > shape.mainBalls ? " (the balls and the bonus ball) to "
+                                                         : " (the number of balls) to ") +
+                        IntToText(reason.highest) + "."};
+        case ShapeLimit::ExtraRange:
+            return {"The extra drum's highest number is " + IntToText(ExtraHighestNumber(shape)) + ".",
+                    "It must lie from " + IntToText(reason.lowest) + " (its number of balls) to " +
+                        IntToText(reason.highest) + "."};
+        case ShapeLimit::Form:
+            return {"This lottery's extra balls cannot be drawn:", reason.text + "."};
+        case ShapeLimit::None:
+        case ShapeLimit::MainBalls:
+        case ShapeLimit::ExtraBalls:
+        case ShapeLimit::LineLength:
+        case ShapeLimit::PickedBalls:
+            break;
     }
-    if (shape.highestNumber < shape.mainBalls || shape.highestNumber > kLargestStorableNumber) {
-        return {"The highest number is " + IntToText(shape.highestNumber) + ".",
-                "It must lie from " + IntToText(shape.mainBalls) + " (the number of balls) to " +
-                    IntToText(kLargestStorableNumber) + "."};
+    const std::string balls = "This lottery draws " + IntToText(shape.mainBalls) + " balls" + ExtrasPhrase(shape) + ".";
+    const int ballsInAll = PickedBallCount(shape);
+    if (ballsInAll >= kFewestBallsInAll && ballsInAll <= kMostBallsInAll) {
+        // The balls in all would fit the row, but not the main balls alone.
+        return {balls, "Only " + IntToText(kFewestMainBalls) + " to " + IntToText(kMostMainBallsOfAnyShape) +
+                           " main balls can be shown."};
     }
-    // A drum of its own must hold a number for each of its balls, so that
-    // two of them can differ.
-    if (shape.extra.kind == ExtraKind::OwnDrum &&
-        (ExtraHighestNumber(shape) < ExtraBallCount(shape) || ExtraHighestNumber(shape) > kLargestStorableNumber)) {
-        return {"The extra drum's highest number is " + IntToText(ExtraHighestNumber(shape)) + ".",
-                "It must lie from " + IntToText(ExtraBallCount(shape)) + " (its number of balls) to " +
-                    IntToText(kLargestStorableNumber) + "."};
-    }
-    return {};
+    return {balls, "Only " + IntToText(kFewestBallsInAll) + " to " + IntToText(kMostBallsInAll) +
+                       " balls in all can be shown."};
 }

@@ -10,11 +10,11 @@
 
 // A row of balls on the result screen holds 4 to 7 balls: the main balls
 // and the extra balls the player picks (a bonus ball is not shown).
-constexpr int kFewestBallsInAll = 4;
-constexpr int kMostBallsInAll = 7;
+constexpr int kFewestBallsInAll = kFewestMainBalls;
+constexpr int kMostBallsInAll = kMostPickedBalls;
 
 // The two lines that explain why no picks can be shown for this header, or
-// none when it can be worked with: 4 to 7 balls in all, a highest number
-// from the ball count (so the main balls can all differ) to 99, and an own
-// drum that holds at least as many numbers as it draws balls.
+// none when it can be worked with: the rule's play verdict (shape_rule.h),
+// so a header the pick screens take is one the editor, the companion and the
+// upload take too.
 std::vector<std::string> HeaderProblem(const DatabaseHeader& header);

@@ -6,48 +6,6 @@ std::string Range(int balls, int highest) {
     return std::to_string(balls) + " of 1-" + std::to_string(highest);
 }
 
-std::string MainProblem(const LotteryShape& shape) {
-    if (shape.mainBalls < kFewestMainBalls || shape.mainBalls > kMostMainBallsOfAnyShape) {
-        return std::to_string(shape.mainBalls) + " main balls: a game draws " +
-               std::to_string(kFewestMainBalls) + " to " + std::to_string(kMostMainBallsOfAnyShape);
-    }
-    if (shape.highestNumber < 2 * shape.mainBalls || shape.highestNumber > kLargestStorableNumber) {
-        return "highest number " + std::to_string(shape.highestNumber) + ": from " +
-               std::to_string(2 * shape.mainBalls) + " (twice the main balls) to " +
-               std::to_string(kLargestStorableNumber);
-    }
-    return "";
-}
-
-std::string ExtraProblem(const LotteryShape& shape) {
-    const ExtraBalls& extra = shape.extra;
-    switch (extra.kind) {
-        case ExtraKind::None:
-            return extra.count == 0 ? "" : "extra balls of no kind";
-        case ExtraKind::Powerball:
-            if (extra.count != 1) return "a powerball is one ball";
-            if (extra.highestNumber != shape.highestNumber) {
-                return "a powerball is drawn from the main range; an own drum has its own highest number";
-            }
-            return "";
-        case ExtraKind::OwnDrum:
-            if (extra.count < 1 || extra.count > kMostOwnDrumBalls) {
-                return std::to_string(extra.count) + " extra balls: an own drum gives 1 or " +
-                       std::to_string(kMostOwnDrumBalls);
-            }
-            if (extra.highestNumber <= extra.count || extra.highestNumber > kLargestStorableNumber) {
-                return "extra highest number " + std::to_string(extra.highestNumber) + ": from " +
-                       std::to_string(extra.count + 1) + " to " + std::to_string(kLargestStorableNumber);
-            }
-            return "";
-        case ExtraKind::Bonus:
-            if (extra.count != 1) return "a bonus ball is one ball";
-            if (extra.highestNumber != shape.highestNumber) return "a bonus ball is drawn from the main drum";
-            return "";
-    }
-    return "extra balls of no kind";
-}
-
 }  // namespace
 
 bool operator==(const ExtraBalls& a, const ExtraBalls& b) {
@@ -118,16 +76,6 @@ bool IsClassicShape(const LotteryShape& shape) {
                               shape.extra == ExtraBalls{ExtraKind::Powerball, 1, shape.highestNumber};
     return classicExtra && shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= kMostMainBalls &&
            shape.highestNumber >= 2 * shape.mainBalls && shape.highestNumber <= kWizardHighestNumber;
-}
-
-std::string ShapeProblem(const LotteryShape& shape) {
-    std::string problem = MainProblem(shape);
-    if (problem.empty()) problem = ExtraProblem(shape);
-    if (problem.empty() && PickedBallCount(shape) > kMostPickedBalls) {
-        problem = std::to_string(PickedBallCount(shape)) + " balls to pick: a ticket holds at most " +
-                  std::to_string(kMostPickedBalls);
-    }
-    return problem;
 }
 
 std::string DescribeShape(const LotteryShape& shape) {

@@ -10,8 +10,7 @@
 constexpr int kLargestStorableNumber = 99;
 
 // What the create wizard offers for the classic shapes: 4 to 6 main balls, a
-// highest number from twice the balls up to 60, and perhaps a powerball. The
-// editor's grid has a layout for the same ball counts.
+// highest number from twice the balls up to 60, and perhaps a powerball.
 constexpr int kFewestMainBalls = 4, kMostMainBalls = 6;
 constexpr int kWizardHighestNumber = 60;
 
@@ -91,8 +90,8 @@ std::string ExtraBallsName(const LotteryShape& shape);
 // main range. Its file has the classic header, byte for byte.
 bool IsClassicShape(const LotteryShape& shape);
 
-// Why a database of this shape cannot be made or worked with; empty when it
-// can. Main balls 4 to 7 with a highest number from twice the balls to 99; a
+// Why a database of this shape cannot be created (the rule's create verdict,
+// shape_rule.h); empty when it can. Main balls 4 to 7 with a highest number from twice the balls to 99; a
 // powerball from the main range; 1 or 2 balls of an own drum of 1 to 2 … 99
 // (more numbers than balls); one bonus ball from the main drum; at most 7
 // balls a player picks. Written for a user: "a bonus ball is one ball".

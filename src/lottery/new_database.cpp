@@ -1,8 +1,7 @@
 #include "lottery/new_database.h"
 
-#include <algorithm>
-
 #include "lottery/draw_record.h"
+#include "lottery/shape_rule.h"
 #include "platform/text_file.h"
 #include "store/conversions.h"
 
@@ -11,25 +10,29 @@ namespace {
 constexpr std::size_t kMinNameLength = 2;
 constexpr std::size_t kStateLength = 2;
 
+bool WizardMakes(const LotteryShape& shape) { return JudgeShape(shape).wizard.empty(); }
+
 }  // namespace
 
 bool LotteryNameAccepted(const std::string& name) { return name.size() >= kMinNameLength; }
 
+// Each answer is judged by the rule of what the wizard may make
+// (shape_rule.h), on the shape it leads to with the answers still to come
+// at their smallest accepted values.
 bool BallsAccepted(const std::string& balls) {
     const int count = TextToInt(balls);
-    return count >= kFewestMainBalls && count <= kMostMainBalls;
+    return WizardMakes(ClassicShape(count, 2 * count, false));
 }
 
 bool HighestAccepted(const std::string& highest, const std::string& balls) {
-    const int value = TextToInt(highest);
-    return value >= 2 * TextToInt(balls) && value <= kWizardHighestNumber;
+    return WizardMakes(ClassicShape(TextToInt(balls), TextToInt(highest), false));
 }
 
 bool StateAccepted(const std::string& state) { return state.size() == kStateLength; }
 
 bool BallsBeforeBonusAccepted(const std::string& balls) {
     const int count = TextToInt(balls);
-    return count >= kFewestMainBalls && count <= kMostBallsBeforeBonus;
+    return WizardMakes(BonusShape(count, 2 * count));
 }
 
 bool ExtraCountAccepted(const std::string& count, int mostExtras) {
@@ -38,17 +41,22 @@ bool ExtraCountAccepted(const std::string& count, int mostExtras) {
 }
 
 bool NewerHighestAccepted(const std::string& highest, const std::string& balls) {
-    const int value = TextToInt(highest);
-    return value >= 2 * TextToInt(balls) && value <= kLargestStorableNumber;
+    return WizardMakes(BonusShape(TextToInt(balls), TextToInt(highest)));
 }
 
 bool ExtraHighestAccepted(const std::string& highest, const std::string& count) {
-    const int value = TextToInt(highest);
-    return value >= 2 * TextToInt(count) && value <= kLargestStorableNumber;
+    // The fewest main balls and the widest main range, so only the own
+    // drum's answers decide.
+    return WizardMakes(OwnDrumShape(kFewestMainBalls, kLargestStorableNumber, TextToInt(count), TextToInt(highest)));
 }
 
 int MostOwnDrumBalls(const std::string& balls) {
-    return std::clamp(kMostPickedBalls - TextToInt(balls), 1, kMostOwnDrumBalls);
+    const int main = TextToInt(balls);
+    int most = 1;
+    for (int count = 1; count <= kMostOwnDrumBalls; ++count) {
+        if (WizardMakes(OwnDrumShape(main, kLargestStorableNumber, count, kLargestStorableNumber))) most = count;
+    }
+    return most;
 }
 
 std::string DatabaseFileName(const LotteryAnswers& answers) {

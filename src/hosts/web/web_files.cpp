@@ -12,6 +12,7 @@
 #include "editor/editor_screen.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
+#include "lottery/shape_rule.h"
 #include "platform/text_file.h"
 #include "store/data_files.h"
 #include "web_page.h"
@@ -59,17 +60,6 @@ bool DatabaseFileName(const std::string& chosen, std::string& name) {
     return IsBareFileName(name);
 }
 
-// A name that is never read as the marker, and a shape a database may hold:
-// the classic ones, and the games of today with an own drum or a bonus ball
-// (main balls the editor's grid lays out, a highest number the top picks can
-// pick from, up to the largest a draw line stores).
-bool SensibleHeader(const DatabaseHeader& header) {
-    const LotteryShape& shape = header.shape;
-    const bool newerKind = shape.extra.kind == ExtraKind::OwnDrum || shape.extra.kind == ExtraKind::Bonus;
-    return header.lotteryName.size() >= 2 && ShapeProblem(shape).empty() &&
-           (newerKind || shape.mainBalls <= kMostMainBalls);
-}
-
 // The staged database file as read, or false when it does not read as one:
 // a header the readers accept, a template line at least, and no more lines
 // than a database holds.
@@ -79,7 +69,7 @@ bool ReadStagedDatabase(DatabaseContent& content) {
     if (!ReadTextFileLines(kWebStagedFile, lines, kLineLimit) || !ParseDatabaseLines(lines, content)) {
         return false;
     }
-    return SensibleHeader(content.header) && !content.lines.empty() &&
+    return UploadableHeader(content.header) && !content.lines.empty() &&
            content.lines.size() <= kMostLinesAfterOdds;
 }
 

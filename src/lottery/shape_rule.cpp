@@ -1,0 +1,293 @@
+#include "lottery/shape_rule.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "lottery/drum_rule.h"
+
+namespace {
+
+// The wizard's classic questions: 4 to 6 balls up to 60; its newer games go
+// up to what a draw line stores.
+constexpr int kWizardNewerHighest = kLargestStorableNumber;
+
+std::string Text(int value) { return std::to_string(value); }
+
+ShapeReason Reason(ShapeLimit limit, std::string text, int found = 0, int lowest = 0, int highest = 0) {
+    return ShapeReason{limit, std::move(text), found, lowest, highest};
+}
+
+// "highest number 4: from 5 (the number of balls) to 99".
+ShapeReason RangeReason(ShapeLimit limit, int found, int lowest, int highest, const std::string& means) {
+    const std::string what = limit == ShapeLimit::MainRange ? "highest number " : "extra highest number ";
+    return Reason(limit,
+                  what + Text(found) + ": from " + Text(lowest) + (means.empty() ? "" : " (" + means + ")") +
+                      " to " + Text(highest),
+                  found, lowest, highest);
+}
+
+ShapeReason MainBallsReason(int found) {
+    return Reason(ShapeLimit::MainBalls,
+                  Text(found) + " main balls: a game draws " + Text(kFewestMainBalls) + " to " +
+                      Text(kMostMainBallsOfAnyShape),
+                  found, kFewestMainBalls, kMostMainBallsOfAnyShape);
+}
+
+ShapeReason ExtraBallsReason(int found) {
+    return Reason(ShapeLimit::ExtraBalls,
+                  Text(found) + " extra balls: an own drum gives 1 or " + Text(kMostOwnDrumBalls), found, 1,
+                  kMostOwnDrumBalls);
+}
+
+bool Picked(const JudgedDrum& drum) { return drum.mostPicked > 0; }
+
+bool IsBonusDrum(const JudgedDrum& drum) { return drum.fromDrumBefore && !Picked(drum); }
+
+int NumbersDrawn(const JudgedDrums& drums) {
+    int numbers = 0;
+    for (const JudgedDrum& drum : drums) numbers += drum.drawn;
+    return numbers;
+}
+
+int MostNumbersPicked(const JudgedDrums& drums) {
+    int numbers = 0;
+    for (const JudgedDrum& drum : drums) numbers += drum.mostPicked;
+    return numbers;
+}
+
+JudgedDrum PlainDrum(int drawn, int highest) { return JudgedDrum{drawn, 1, highest, false, false, drawn, drawn}; }
+
+// The drums of a shape as DrumsOfShape gives them (the test holds the two
+// alike), read straight from the shape.
+JudgedDrums JudgedDrumsOfShape(const LotteryShape& shape) {
+    JudgedDrums drums{PlainDrum(shape.mainBalls, shape.highestNumber)};
+    const ExtraBalls& extra = shape.extra;
+    switch (extra.kind) {
+        case ExtraKind::None: break;
+        case ExtraKind::Powerball:
+        case ExtraKind::OwnDrum: drums.push_back(PlainDrum(extra.count, extra.highestNumber)); break;
+        case ExtraKind::Bonus: drums.push_back(JudgedDrum{extra.count, 1, extra.highestNumber, false, true, 0, 0}); break;
+    }
+    return drums;
+}
+
+// The numbers drum i must hold so that a drawing can be filled: one for each
+// ball drawn from it, and one for each ball a drum after it draws from what
+// it leaves (a bonus ball). A drum whose numbers repeat needs only one.
+int NumbersNeeded(const JudgedDrums& drums, std::size_t i) {
+    const JudgedDrum& drum = drums[i];
+    if (drum.repeats) return 1;
+    int needed = drum.drawn;
+    if (i + 1 < drums.size() && drums[i + 1].fromDrumBefore) needed += drums[i + 1].drawn;
+    return needed;
+}
+
+ShapeLimit RangeLimit(std::size_t i) { return i == 0 ? ShapeLimit::MainRange : ShapeLimit::ExtraRange; }
+
+std::string NeededMeans(const JudgedDrums& drums, std::size_t i) {
+    if (i == 0) {
+        return NumbersNeeded(drums, 0) > drums[0].drawn ? "the main balls and the bonus ball" : "the number of balls";
+    }
+    return "its number of balls";
+}
+
+// A drum's numbers as the file and a draw line hold them: from its lowest
+// number to a highest one of two characters, and enough of them for its
+// balls. A drum drawn from what the one before left has that drum's numbers.
+ShapeReason DrumRangeReason(const JudgedDrums& drums, std::size_t i, bool enoughNumbers) {
+    const JudgedDrum& drum = drums[i];
+    if (drum.fromDrumBefore) return {};
+    const int needed = NumbersNeeded(drums, i);
+    const int lowestHighest = enoughNumbers ? drum.lowest + needed - 1 : drum.lowest;
+    if (drum.highest < lowestHighest || drum.highest > kLargestStorableNumber) {
+        return RangeReason(RangeLimit(i), drum.highest, drum.lowest + needed - 1, kLargestStorableNumber,
+                           NeededMeans(drums, i));
+    }
+    return {};
+}
+
+ShapeReason StoreReason(const JudgedDrums& drums) {
+    if (drums.empty()) return MainBallsReason(0);
+    // The file names one main drum and at most one kind of extra balls.
+    if (drums.size() > 2) return Reason(ShapeLimit::Form, "a database holds one kind of extra balls");
+    for (std::size_t i = 0; i < drums.size(); ++i) {
+        const JudgedDrum& drum = drums[i];
+        if (drum.drawn < 1) return i == 0 ? MainBallsReason(drum.drawn) : ExtraBallsReason(drum.drawn);
+        if (drum.lowest < 0) return Reason(RangeLimit(i), "numbers below 0: a draw line holds 0 to 99");
+        if (drum.fromDrumBefore && (i == 0 || drum.lowest != drums[i - 1].lowest ||
+                                    drum.highest != drums[i - 1].highest)) {
+            return Reason(ShapeLimit::Form, "a bonus ball is drawn from the main drum");
+        }
+        if (ShapeReason range = DrumRangeReason(drums, i, false); !range.empty()) return range;
+    }
+    const int numbers = NumbersDrawn(drums);
+    if (numbers > kMostNumbersPerDraw) {
+        return Reason(ShapeLimit::LineLength,
+                      Text(numbers) + " numbers a drawing: a draw line holds at most " + Text(kMostNumbersPerDraw),
+                      numbers, 1, kMostNumbersPerDraw);
+    }
+    return {};
+}
+
+// Both the editor and the picks need drums that a drawing can fill.
+ShapeReason FillReason(const JudgedDrums& drums) {
+    for (std::size_t i = 0; i < drums.size(); ++i) {
+        if (ShapeReason range = DrumRangeReason(drums, i, true); !range.empty()) return range;
+    }
+    return {};
+}
+
+// The grid lays out 4 to 7 main balls and up to 8 ball columns; the extra
+// columns are one or two balls of a drum of their own or a powerball, or a
+// bonus ball.
+ShapeReason EditReason(const JudgedDrums& drums) {
+    if (ShapeReason store = StoreReason(drums); !store.empty()) return store;
+    const JudgedDrum& main = drums[0];
+    if (main.drawn < kFewestMainBalls || main.drawn > kMostMainBallsOfAnyShape) return MainBallsReason(main.drawn);
+    if (drums.size() > 1) {
+        const JudgedDrum& extra = drums[1];
+        if (IsBonusDrum(extra) && extra.drawn != 1) return Reason(ShapeLimit::Form, "a bonus ball is one ball");
+        if (!IsBonusDrum(extra) && extra.drawn > kMostOwnDrumBalls) return ExtraBallsReason(extra.drawn);
+    }
+    return FillReason(drums);
+}
+
+// The ball row of a pick shows 4 to 7 balls the player picks.
+ShapeReason PickReason(const JudgedDrums& drums) {
+    if (ShapeReason store = StoreReason(drums); !store.empty()) return store;
+    const int picked = MostNumbersPicked(drums);
+    if (picked > kMostPickedBalls) {
+        return Reason(ShapeLimit::PickedBalls,
+                      Text(picked) + " balls to pick: a ticket holds at most " + Text(kMostPickedBalls), picked,
+                      kFewestMainBalls, kMostPickedBalls);
+    }
+    if (picked < kFewestMainBalls) {
+        return Reason(ShapeLimit::PickedBalls,
+                      Text(picked) + " balls to pick: a ticket holds at least " + Text(kFewestMainBalls), picked,
+                      kFewestMainBalls, kMostPickedBalls);
+    }
+    return FillReason(drums);
+}
+
+// A database the companion or the wizard creates: main balls, then a range
+// of at least twice them, then extra balls of more numbers than balls, then
+// what a ticket holds, in that order; and always one that can be played.
+ShapeReason CreateReason(const JudgedDrums& drums, const ShapeReason& play) {
+    if (!drums.empty()) {
+        const JudgedDrum& main = drums[0];
+        if (main.drawn < kFewestMainBalls || main.drawn > kMostMainBallsOfAnyShape) {
+            return MainBallsReason(main.drawn);
+        }
+        if (main.highest < 2 * main.drawn || main.highest > kLargestStorableNumber) {
+            return RangeReason(ShapeLimit::MainRange, main.highest, 2 * main.drawn, kLargestStorableNumber,
+                               "twice the main balls");
+        }
+        if (drums.size() == 2 && !IsBonusDrum(drums[1])) {
+            const JudgedDrum& extra = drums[1];
+            if (extra.drawn < 1 || extra.drawn > kMostOwnDrumBalls) return ExtraBallsReason(extra.drawn);
+            if (extra.highest <= extra.drawn || extra.highest > kLargestStorableNumber) {
+                return RangeReason(ShapeLimit::ExtraRange, extra.highest, extra.drawn + 1, kLargestStorableNumber,
+                                   "");
+            }
+        }
+    }
+    return play;
+}
+
+// The wizard's three ways to a lottery: the classic questions (4 to 6 balls
+// up to 60, a powerball from the same range or none); a "+" for the highest
+// number of a powerball lottery, leading to balls of an own drum (1 or 2, as
+// many as a ticket leaves room for, from twice their count up to 99) or a
+// bonus ball after up to 7 main balls; each with a main range of twice the
+// balls up to 99.
+ShapeReason WizardReason(const JudgedDrums& drums, const ShapeReason& create) {
+    if (!create.empty()) return create;
+    const JudgedDrum& main = drums[0];
+    const bool hasExtra = drums.size() == 2;
+    const bool bonus = hasExtra && IsBonusDrum(drums[1]);
+    if (bonus) return {};
+    if (main.drawn > kMostMainBalls) {
+        return Reason(ShapeLimit::MainBalls,
+                      Text(main.drawn) + " main balls: the wizard asks for " + Text(kFewestMainBalls) + " to " +
+                          Text(kMostMainBalls) + ", or up to " + Text(kMostMainBallsOfAnyShape) +
+                          " before a bonus ball",
+                      main.drawn, kFewestMainBalls, kMostMainBalls);
+    }
+    const bool classicPowerball = hasExtra && drums[1].drawn == 1 && drums[1].lowest == main.lowest &&
+                                  drums[1].highest == main.highest;
+    if ((!hasExtra || classicPowerball) && main.highest <= kWizardHighestNumber) return {};
+    if (!hasExtra) {
+        return RangeReason(ShapeLimit::MainRange, main.highest, 2 * main.drawn, kWizardHighestNumber,
+                           "twice the main balls");
+    }
+    const JudgedDrum& extra = drums[1];
+    if (extra.highest < 2 * extra.drawn || extra.highest > kWizardNewerHighest) {
+        return RangeReason(ShapeLimit::ExtraRange, extra.highest, 2 * extra.drawn, kWizardNewerHighest,
+                           "twice its balls");
+    }
+    return {};
+}
+
+// Extra balls the file cannot write as they are: the shape line and the
+// classic marker name a kind of extra balls, and each kind has its count and
+// its drum.
+std::string FormProblem(const LotteryShape& shape) {
+    const ExtraBalls& extra = shape.extra;
+    switch (extra.kind) {
+        case ExtraKind::None:
+            return extra.count == 0 ? "" : "extra balls of no kind";
+        case ExtraKind::Powerball:
+            if (extra.count != 1) return "a powerball is one ball";
+            if (extra.highestNumber != shape.highestNumber) {
+                return "a powerball is drawn from the main range; an own drum has its own highest number";
+            }
+            return "";
+        case ExtraKind::OwnDrum:
+            return "";
+        case ExtraKind::Bonus:
+            if (extra.count != 1) return "a bonus ball is one ball";
+            if (extra.highestNumber != shape.highestNumber) return "a bonus ball is drawn from the main drum";
+            return "";
+    }
+    return "extra balls of no kind";
+}
+
+}  // namespace
+
+ShapeVerdict JudgeDrums(const JudgedDrums& drums) {
+    ShapeVerdict verdict;
+    verdict.store = StoreReason(drums);
+    verdict.edit = EditReason(drums);
+    verdict.pick = PickReason(drums);
+    verdict.play = verdict.edit.empty() ? verdict.pick : verdict.edit;
+    verdict.create = CreateReason(drums, verdict.play);
+    verdict.wizard = WizardReason(drums, verdict.create);
+    for (const JudgedDrum& drum : drums) {
+        verdict.fewestPicked += drum.fewestPicked;
+        verdict.mostPicked += drum.mostPicked;
+    }
+    return verdict;
+}
+
+ShapeVerdict JudgeShape(const LotteryShape& shape) {
+    const std::string form = FormProblem(shape);
+    if (form.empty()) return JudgeDrums(JudgedDrumsOfShape(shape));
+    ShapeVerdict verdict;
+    const ShapeReason reason = Reason(ShapeLimit::Form, form);
+    verdict.store = verdict.edit = verdict.pick = verdict.play = verdict.create = verdict.wizard = reason;
+    return verdict;
+}
+
+std::string PlayProblem(const LotteryShape& shape) { return JudgeShape(shape).play.text; }
+
+std::string CannotBePlayed(const LotteryShape& shape) {
+    const std::string why = PlayProblem(shape);
+    return why.empty() ? "" : "a lottery of " + DescribeShape(shape) + " cannot be played (" + why + ")";
+}
+
+std::string ShapeProblem(const LotteryShape& shape) { return JudgeShape(shape).create.text; }
+
+bool UploadableHeader(const DatabaseHeader& header) {
+    return !IsPowerballMarker(header.lotteryName) && PlayProblem(header.shape).empty();
+}

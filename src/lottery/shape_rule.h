@@ -1,0 +1,81 @@
+// The one rule of what a lottery's shape can be put to: whether a database
+// file can store its drawings, whether the editor can take them, whether the
+// pick screens can pick for it, whether a database of it may be created, and
+// what a ticket of it holds. Every screen and command that opens, creates or
+// adds a database asks this rule, so none of them takes a shape another
+// refuses.
+//
+// Each use is limited by what it really does:
+//   store   a draw line holds each number in two characters (0 to 99) and at
+//           most 8 numbers after its date;
+//   edit    the editor's grid has a layout for 4 to 7 main balls and 8 ball
+//           columns, and every line it takes must be one a drawing can fill,
+//           so each drum holds at least as many numbers as it draws;
+//   pick    the ball row of a pick shows 4 to 7 balls the player picks, with
+//           the same drums that can be drawn;
+//   play    edit and pick together: the editor, the analyses and quick pick,
+//           the companion's readers and the web page's upload all take
+//           exactly the shapes this allows;
+//   create  a database the companion or the wizard makes: one that can be
+//           played, with a range of at least twice the main balls and an
+//           own drum of more numbers than balls;
+//   wizard  what the create wizard's questions can ask: the classic 4 to 6
+//           balls up to 60 with or without a powerball, and the newer games
+//           its "+" answer leads to (new_database.h).
+// They nest: what the wizard makes can be created, what can be created can be
+// played, what can be played can be stored.
+#pragma once
+
+#include <string>
+
+#include "lottery/database_file.h"
+#include "lottery/lottery_shape.h"
+
+// Which limit a reason names, so a screen that frames it in lines of its own
+// can say which number is wrong.
+enum class ShapeLimit {
+    None,
+    Form,         // extra balls the file cannot describe (two powerballs, a bonus ball of its own range)
+    MainBalls,    // the main balls a game draws
+    MainRange,    // the main drum's highest number
+    ExtraBalls,   // the balls of the drums after the main one
+    ExtraRange,   // an extra drum's highest number
+    LineLength,   // the numbers of one drawing
+    PickedBalls,  // the balls a ticket holds
+};
+
+// Why a shape cannot be put to one use, in a user's words ("highest number
+// 100: from 5 (the number of balls) to 99"); empty text when it can. The
+// numbers are those of the limit: the value found and the range it must lie
+// in.
+struct ShapeReason {
+    ShapeLimit limit = ShapeLimit::None;
+    std::string text;
+    int found = 0, lowest = 0, highest = 0;
+    bool empty() const { return text.empty(); }
+};
+
+struct ShapeVerdict {
+    ShapeReason store, edit, pick, play, create, wizard;
+    // What a ticket holds: the numbers the player picks, every drum together.
+    int fewestPicked = 0, mostPicked = 0;
+};
+
+// The verdict on a shape as the file describes it, through its drums
+// (as DrumsOfShape gives them; the rule over a drum list is in drum_rule.h); a shape whose
+// extra balls are of no kind the file can write is refused for every use.
+ShapeVerdict JudgeShape(const LotteryShape& shape);
+
+// Why no screen or command can work with a database of this shape (the play
+// verdict), empty when every one can.
+std::string PlayProblem(const LotteryShape& shape);
+
+// The same as the companion's commands and the import say it: "a lottery of
+// 4 of 1-4 + bonus ball cannot be played (highest number 4: from 5 (the main
+// balls and the bonus ball) to 99)"; empty when it can be played.
+std::string CannotBePlayed(const LotteryShape& shape);
+
+// True when the web page may add a database of this header from the user's
+// own file: a name that is never read as the marker, and a shape that can be
+// played.
+bool UploadableHeader(const DatabaseHeader& header);
