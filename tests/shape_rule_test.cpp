@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lottery/drum_rule.h"
+#include "lottery/drums.h"
 #include "lottery/game_presets.h"
 #include "lottery/shape_rule.h"
 
@@ -40,15 +40,6 @@ TEST(ShapeRule, TheUsesNest) {
         EXPECT_EQ(v.play.empty(), v.edit.empty() && v.pick.empty()) << what;
         EXPECT_TRUE((!v.edit.empty() && !v.pick.empty()) || v.store.empty()) << what;
         EXPECT_EQ(v.play.text, PlayProblem(shape)) << what;
-        // The shape is judged as its drums are.
-        if (v.store.limit != ShapeLimit::Form) {
-            const ShapeVerdict drums = JudgeShape(DrumsOfShape(shape));
-            for (auto use : {&ShapeVerdict::store, &ShapeVerdict::edit, &ShapeVerdict::pick, &ShapeVerdict::play,
-                             &ShapeVerdict::create, &ShapeVerdict::wizard}) {
-                EXPECT_EQ((drums.*use).text, (v.*use).text) << what;
-            }
-            EXPECT_EQ(drums.mostPicked, v.mostPicked) << what;
-        }
         EXPECT_EQ(v.create.text, ShapeProblem(shape)) << what;
         // A reason always names its limit, and no limit goes without a reason.
         EXPECT_EQ(v.play.empty(), v.play.limit == ShapeLimit::None) << what;

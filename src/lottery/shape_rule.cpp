@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "lottery/drum_rule.h"
+#include "lottery/drums.h"
 
 namespace {
 
@@ -40,43 +40,13 @@ ShapeReason ExtraBallsReason(int found) {
                   kMostOwnDrumBalls);
 }
 
-bool Picked(const JudgedDrum& drum) { return drum.mostPicked > 0; }
-
-bool IsBonusDrum(const JudgedDrum& drum) { return drum.fromDrumBefore && !Picked(drum); }
-
-int NumbersDrawn(const JudgedDrums& drums) {
-    int numbers = 0;
-    for (const JudgedDrum& drum : drums) numbers += drum.drawn;
-    return numbers;
-}
-
-int MostNumbersPicked(const JudgedDrums& drums) {
-    int numbers = 0;
-    for (const JudgedDrum& drum : drums) numbers += drum.mostPicked;
-    return numbers;
-}
-
-JudgedDrum PlainDrum(int drawn, int highest) { return JudgedDrum{drawn, 1, highest, false, false, drawn, drawn}; }
-
-// The drums of a shape as DrumsOfShape gives them (the test holds the two
-// alike), read straight from the shape.
-JudgedDrums JudgedDrumsOfShape(const LotteryShape& shape) {
-    JudgedDrums drums{PlainDrum(shape.mainBalls, shape.highestNumber)};
-    const ExtraBalls& extra = shape.extra;
-    switch (extra.kind) {
-        case ExtraKind::None: break;
-        case ExtraKind::Powerball:
-        case ExtraKind::OwnDrum: drums.push_back(PlainDrum(extra.count, extra.highestNumber)); break;
-        case ExtraKind::Bonus: drums.push_back(JudgedDrum{extra.count, 1, extra.highestNumber, false, true, 0, 0}); break;
-    }
-    return drums;
-}
+bool IsBonusDrum(const Drum& drum) { return drum.fromDrumBefore && !Picked(drum); }
 
 // The numbers drum i must hold so that a drawing can be filled: one for each
 // ball drawn from it, and one for each ball a drum after it draws from what
 // it leaves (a bonus ball). A drum whose numbers repeat needs only one.
-int NumbersNeeded(const JudgedDrums& drums, std::size_t i) {
-    const JudgedDrum& drum = drums[i];
+int NumbersNeeded(const GameDrumList& drums, std::size_t i) {
+    const Drum& drum = drums[i];
     if (drum.repeats) return 1;
     int needed = drum.drawn;
     if (i + 1 < drums.size() && drums[i + 1].fromDrumBefore) needed += drums[i + 1].drawn;
@@ -85,7 +55,7 @@ int NumbersNeeded(const JudgedDrums& drums, std::size_t i) {
 
 ShapeLimit RangeLimit(std::size_t i) { return i == 0 ? ShapeLimit::MainRange : ShapeLimit::ExtraRange; }
 
-std::string NeededMeans(const JudgedDrums& drums, std::size_t i) {
+std::string NeededMeans(const GameDrumList& drums, std::size_t i) {
     if (i == 0) {
         return NumbersNeeded(drums, 0) > drums[0].drawn ? "the main balls and the bonus ball" : "the number of balls";
     }
@@ -95,8 +65,8 @@ std::string NeededMeans(const JudgedDrums& drums, std::size_t i) {
 // A drum's numbers as the file and a draw line hold them: from its lowest
 // number to a highest one of two characters, and enough of them for its
 // balls. A drum drawn from what the one before left has that drum's numbers.
-ShapeReason DrumRangeReason(const JudgedDrums& drums, std::size_t i, bool enoughNumbers) {
-    const JudgedDrum& drum = drums[i];
+ShapeReason DrumRangeReason(const GameDrumList& drums, std::size_t i, bool enoughNumbers) {
+    const Drum& drum = drums[i];
     if (drum.fromDrumBefore) return {};
     const int needed = NumbersNeeded(drums, i);
     const int lowestHighest = enoughNumbers ? drum.lowest + needed - 1 : drum.lowest;
@@ -107,12 +77,12 @@ ShapeReason DrumRangeReason(const JudgedDrums& drums, std::size_t i, bool enough
     return {};
 }
 
-ShapeReason StoreReason(const JudgedDrums& drums) {
+ShapeReason StoreReason(const GameDrumList& drums) {
     if (drums.empty()) return MainBallsReason(0);
     // The file names one main drum and at most one kind of extra balls.
     if (drums.size() > 2) return Reason(ShapeLimit::Form, "a database holds one kind of extra balls");
     for (std::size_t i = 0; i < drums.size(); ++i) {
-        const JudgedDrum& drum = drums[i];
+        const Drum& drum = drums[i];
         if (drum.drawn < 1) return i == 0 ? MainBallsReason(drum.drawn) : ExtraBallsReason(drum.drawn);
         if (drum.lowest < 0) return Reason(RangeLimit(i), "numbers below 0: a draw line holds 0 to 99");
         if (drum.fromDrumBefore && (i == 0 || drum.lowest != drums[i - 1].lowest ||
@@ -131,7 +101,7 @@ ShapeReason StoreReason(const JudgedDrums& drums) {
 }
 
 // Both the editor and the picks need drums that a drawing can fill.
-ShapeReason FillReason(const JudgedDrums& drums) {
+ShapeReason FillReason(const GameDrumList& drums) {
     for (std::size_t i = 0; i < drums.size(); ++i) {
         if (ShapeReason range = DrumRangeReason(drums, i, true); !range.empty()) return range;
     }
@@ -141,12 +111,12 @@ ShapeReason FillReason(const JudgedDrums& drums) {
 // The grid lays out 4 to 7 main balls and up to 8 ball columns; the extra
 // columns are one or two balls of a drum of their own or a powerball, or a
 // bonus ball.
-ShapeReason EditReason(const JudgedDrums& drums) {
+ShapeReason EditReason(const GameDrumList& drums) {
     if (ShapeReason store = StoreReason(drums); !store.empty()) return store;
-    const JudgedDrum& main = drums[0];
+    const Drum& main = drums[0];
     if (main.drawn < kFewestMainBalls || main.drawn > kMostMainBallsOfAnyShape) return MainBallsReason(main.drawn);
     if (drums.size() > 1) {
-        const JudgedDrum& extra = drums[1];
+        const Drum& extra = drums[1];
         if (IsBonusDrum(extra) && extra.drawn != 1) return Reason(ShapeLimit::Form, "a bonus ball is one ball");
         if (!IsBonusDrum(extra) && extra.drawn > kMostOwnDrumBalls) return ExtraBallsReason(extra.drawn);
     }
@@ -154,7 +124,7 @@ ShapeReason EditReason(const JudgedDrums& drums) {
 }
 
 // The ball row of a pick shows 4 to 7 balls the player picks.
-ShapeReason PickReason(const JudgedDrums& drums) {
+ShapeReason PickReason(const GameDrumList& drums) {
     if (ShapeReason store = StoreReason(drums); !store.empty()) return store;
     const int picked = MostNumbersPicked(drums);
     if (picked > kMostPickedBalls) {
@@ -173,9 +143,9 @@ ShapeReason PickReason(const JudgedDrums& drums) {
 // A database the companion or the wizard creates: main balls, then a range
 // of at least twice them, then extra balls of more numbers than balls, then
 // what a ticket holds, in that order; and always one that can be played.
-ShapeReason CreateReason(const JudgedDrums& drums, const ShapeReason& play) {
+ShapeReason CreateReason(const GameDrumList& drums, const ShapeReason& play) {
     if (!drums.empty()) {
-        const JudgedDrum& main = drums[0];
+        const Drum& main = drums[0];
         if (main.drawn < kFewestMainBalls || main.drawn > kMostMainBallsOfAnyShape) {
             return MainBallsReason(main.drawn);
         }
@@ -184,7 +154,7 @@ ShapeReason CreateReason(const JudgedDrums& drums, const ShapeReason& play) {
                                "twice the main balls");
         }
         if (drums.size() == 2 && !IsBonusDrum(drums[1])) {
-            const JudgedDrum& extra = drums[1];
+            const Drum& extra = drums[1];
             if (extra.drawn < 1 || extra.drawn > kMostOwnDrumBalls) return ExtraBallsReason(extra.drawn);
             if (extra.highest <= extra.drawn || extra.highest > kLargestStorableNumber) {
                 return RangeReason(ShapeLimit::ExtraRange, extra.highest, extra.drawn + 1, kLargestStorableNumber,
@@ -201,9 +171,9 @@ ShapeReason CreateReason(const JudgedDrums& drums, const ShapeReason& play) {
 // many as a ticket leaves room for, from twice their count up to 99) or a
 // bonus ball after up to 7 main balls; each with a main range of twice the
 // balls up to 99.
-ShapeReason WizardReason(const JudgedDrums& drums, const ShapeReason& create) {
+ShapeReason WizardReason(const GameDrumList& drums, const ShapeReason& create) {
     if (!create.empty()) return create;
-    const JudgedDrum& main = drums[0];
+    const Drum& main = drums[0];
     const bool hasExtra = drums.size() == 2;
     const bool bonus = hasExtra && IsBonusDrum(drums[1]);
     if (bonus) return {};
@@ -221,7 +191,7 @@ ShapeReason WizardReason(const JudgedDrums& drums, const ShapeReason& create) {
         return RangeReason(ShapeLimit::MainRange, main.highest, 2 * main.drawn, kWizardHighestNumber,
                            "twice the main balls");
     }
-    const JudgedDrum& extra = drums[1];
+    const Drum& extra = drums[1];
     if (extra.highest < 2 * extra.drawn || extra.highest > kWizardNewerHighest) {
         return RangeReason(ShapeLimit::ExtraRange, extra.highest, 2 * extra.drawn, kWizardNewerHighest,
                            "twice its balls");
@@ -255,7 +225,7 @@ std::string FormProblem(const LotteryShape& shape) {
 
 }  // namespace
 
-ShapeVerdict JudgeDrums(const JudgedDrums& drums) {
+ShapeVerdict JudgeShape(const GameDrumList& drums) {
     ShapeVerdict verdict;
     verdict.store = StoreReason(drums);
     verdict.edit = EditReason(drums);
@@ -263,7 +233,7 @@ ShapeVerdict JudgeDrums(const JudgedDrums& drums) {
     verdict.play = verdict.edit.empty() ? verdict.pick : verdict.edit;
     verdict.create = CreateReason(drums, verdict.play);
     verdict.wizard = WizardReason(drums, verdict.create);
-    for (const JudgedDrum& drum : drums) {
+    for (const Drum& drum : drums) {
         verdict.fewestPicked += drum.fewestPicked;
         verdict.mostPicked += drum.mostPicked;
     }
@@ -272,7 +242,7 @@ ShapeVerdict JudgeDrums(const JudgedDrums& drums) {
 
 ShapeVerdict JudgeShape(const LotteryShape& shape) {
     const std::string form = FormProblem(shape);
-    if (form.empty()) return JudgeDrums(JudgedDrumsOfShape(shape));
+    if (form.empty()) return JudgeShape(DrumsOfShape(shape));
     ShapeVerdict verdict;
     const ShapeReason reason = Reason(ShapeLimit::Form, form);
     verdict.store = verdict.edit = verdict.pick = verdict.play = verdict.create = verdict.wizard = reason;

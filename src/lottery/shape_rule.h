@@ -29,6 +29,7 @@
 #include <string>
 
 #include "lottery/database_file.h"
+#include "lottery/drums.h"
 #include "lottery/lottery_shape.h"
 
 // Which limit a reason names, so a screen that frames it in lines of its own
@@ -61,9 +62,12 @@ struct ShapeVerdict {
     int fewestPicked = 0, mostPicked = 0;
 };
 
-// The verdict on a shape as the file describes it, through its drums
-// (as DrumsOfShape gives them; the rule over a drum list is in drum_rule.h); a shape whose
-// extra balls are of no kind the file can write is refused for every use.
+// The verdict on a lottery of these drums: the one place each limit is
+// judged, for the games of today and for any list of drums.
+ShapeVerdict JudgeShape(const GameDrumList& drums);
+// The verdict on a shape as the file describes it, through its drums (as
+// DrumsOfShape gives them); a shape whose extra balls are of no kind the file
+// can write is refused for every use.
 ShapeVerdict JudgeShape(const LotteryShape& shape);
 
 // Why no screen or command can work with a database of this shape (the play
