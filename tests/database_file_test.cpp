@@ -73,11 +73,23 @@ TEST_F(DatabaseFileTest, AFileReadAndWrittenAgainIsTheSameFile) {
         {"$", "Powerball", "5", "45", "ST", "54,979,155", "031298051220334108", "MMDDYY____________"},
         {"Pick", "4", "10", "NY", "210", "010199**0203040506", "MMDDYY________"},
         {"Ab", "6", "49", "TX", "13,983,816", "MMDDYY____________"},
+        // Of the classic form, though no classic question asks for them:
+        // they stay in it, so that a reader of that form still reads them.
+        {"Seven", "7", "49", "TX", "85,900,584", "01019901020304050607", "MMDDYY______________"},
+        {"$", "Big Seven", "7", "45", "ST", "1", "0101990102030405060708", "MMDDYY________________"},
+        {"$", "Three", "3", "45", "ST", "1", "0101990102030405", "MMDDYY________"},
+        {"Wide", "5", "99", "TX", "1", "010199010203040599", "MMDDYY__________"},
+        {"Seven", "7/49", "TX", "85,900,584", "01019901020304050607", "MMDDYY______________"},
     };
     for (const std::vector<std::string>& lines : files) {
         DatabaseContent content = ContentOf(DosLines(lines), 255);
         ASSERT_TRUE(WriteDatabaseFile("W.ZBR", content.header, content.lines));
         EXPECT_EQ(dir.Read("W.ZBR"), DosLines(lines)) << lines[1];
+        // The page's upload reads a whole file by the same rules.
+        DatabaseContent whole;
+        ASSERT_TRUE(ParseDatabaseLines(lines, whole)) << lines[1];
+        ASSERT_TRUE(WriteDatabaseFile("U.ZBR", whole.header, whole.lines));
+        EXPECT_EQ(dir.Read("U.ZBR"), DosLines(lines)) << lines[1];
     }
 }
 

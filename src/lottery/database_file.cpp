@@ -49,12 +49,16 @@ std::string NewerShapeFileName(const std::string& state, const LotteryShape& sha
     return name + ".ZBR";
 }
 
+// The classic form describes main balls and perhaps a powerball of their
+// range, whatever their count.
+bool ClassicFormHolds(const LotteryShape& shape) {
+    return shape.extra == ExtraBalls{} || shape.extra == ExtraBalls{ExtraKind::Powerball, 1, shape.highestNumber};
+}
+
 }  // namespace
 
 bool HasClassicHeader(const LotteryShape& shape) {
-    const bool classicExtra = shape.extra == ExtraBalls{} ||
-                              shape.extra == ExtraBalls{ExtraKind::Powerball, 1, shape.highestNumber};
-    return classicExtra && shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= kMostMainBalls;
+    return ClassicFormHolds(shape) && shape.mainBalls >= kFewestMainBalls && shape.mainBalls <= kMostMainBalls;
 }
 
 DatabaseHeader DefaultDatabaseHeader() {
@@ -84,6 +88,7 @@ DatabaseHeader ReadDatabaseHeader(TextFile& file) {
     if (ReadIntegerOrOtherLine(file, hasPowerball ? nullptr : IsShapeLine, balls, shapeLine)) {
         const int highest = ReadIntegerLine(file);
         header.shape = ClassicShape(balls, highest, hasPowerball);
+        header.classicForm = true;
     } else {
         ParseShapeLine(shapeLine, header.shape);
     }
@@ -120,7 +125,7 @@ bool ParseDatabaseLines(const std::vector<std::string>& fileLines, DatabaseConte
     } else {
         return false;
     }
-    content.header = DatabaseHeader{shape, lineAt(at), lineAt(stateAt), lineAt(stateAt + 1)};
+    content.header = DatabaseHeader{shape, lineAt(at), lineAt(stateAt), lineAt(stateAt + 1), stateAt != 2};
     content.lines.assign(fileLines.begin() + static_cast<long>(std::min(fileLines.size(), stateAt + 2)),
                          fileLines.end());
     return true;
@@ -143,7 +148,7 @@ std::string DatabaseFileName(const std::string& state, const LotteryShape& shape
 }
 
 std::vector<std::string> HeaderLines(const DatabaseHeader& header, const NumberSpelling* spelled) {
-    if (!HasClassicHeader(header.shape)) {
+    if (!HasClassicHeader(header.shape) && !(header.classicForm && ClassicFormHolds(header.shape))) {
         return {header.lotteryName, ShapeLine(header.shape), header.state, header.oddsText};
     }
     std::vector<std::string> lines;

@@ -36,6 +36,11 @@ struct DatabaseHeader {
     std::string lotteryName;
     std::string state;
     std::string oddsText;
+    // Read from a file of the classic form (the marker or the two number
+    // lines). Such a file is written back in that form whatever its ball
+    // count, so that a program that reads only the classic form can still
+    // read it after any save.
+    bool classicForm = false;
 };
 
 // Lines after the odds line a database holds, the template line included:
@@ -111,7 +116,8 @@ struct NumberSpelling {
 std::string DatabaseFileName(const std::string& state, const LotteryShape& shape,
                              const NumberSpelling& spelled);
 
-// The header's lines as the file holds them: with the classic header the marker
+// The header's lines as the file holds them: with the classic header (or for
+// a header read in the classic form, of a shape that form can describe) the marker
 // first when there is a powerball, the numbers in decimal unless spelled
 // says otherwise; for any other shape the name, the shape line, the state
 // and the odds.
