@@ -35,6 +35,8 @@ void StartPageRequests() {
 }
 
 bool RunPageRequests() {
+    // Another tab has the folder now: this one writes nothing more.
+    if (WebFolderGivenAway()) return false;
     running = true;
     bool changed = WebChosenFileWaiting() && AddChosenDatabases();
     changed = RunDrawingsRequests() || changed;
