@@ -192,6 +192,14 @@ void MoveBox(PickerScreen& screen, const PickerCursor& box, bool eraseFirst) {
     screen.drawnBox = box;
 }
 
+// The catalogue read again, as the picker reads it when it opens; the box
+// stays where it was, or goes to the first cell when its view is gone.
+void ListCatalogueAgain(PickerScreen& screen, PickerCursor& cursor) {
+    screen.entries = LoadPickerTable();
+    screen.columns = PickerColumns(static_cast<int>(screen.entries.size()));
+    if (cursor.first > 1 && cursor.first + 1 > screen.columns) cursor = PickerCursor{};
+}
+
 void OpenPickerScreen(const std::string& title) {
     DrawPickerFrame(WideDotFill);
     SetColor(White);
@@ -288,9 +296,16 @@ std::string PickDatabase(const std::string& title) {
     for (;;) {
         if (viewChanged) DrawView(screen, cursor.first);
         if (viewChanged || boxMoved) MoveBox(screen, cursor, !viewChanged);
+        // The picker lists the folder while it waits: what the web page asks
+        // for runs now, and a database it added is listed at once.
         ShowTapBoxes(CellTapBoxes(screen, cursor));
-        const char key = ReadCommandKey();
+        const char key = ReadCommandKeyAtSafePoint();
         ShowTapBoxes({});
+        if (key == kFolderChanged) {
+            ListCatalogueAgain(screen, cursor);
+            viewChanged = true;
+            continue;
+        }
         if (key == kKeyEsc) return "";
         if (key == kKeyEnter) {
             const PickerEntry& chosen = EntryAt(screen, EntryUnderBox(cursor));

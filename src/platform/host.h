@@ -4,7 +4,8 @@
 // the keyboard buffer and tells and passes time. Exactly one host is linked
 // into a program: the SDL window (the product) or the script host (tests and
 // the headless runner). The platform layer calls these functions; the program
-// itself never does.
+// itself never does. The one call the other way, RegisterSafePointWork, is
+// the host's own, made at its start.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,17 @@ void HostDelay(int milliseconds);
 
 // Milliseconds since midnight on the host's clock; seeds the random numbers.
 std::uint32_t HostTimeOfDayMs();
+
+// Work a host was asked for from outside the program (the web page's
+// uploads, imports and reports) that must not run in the middle of a screen.
+// Returns true when it may have changed the data folder.
+using SafePointWork = bool (*)();
+
+// Called by a host once, at its start, before the program runs: AtSafePoint
+// (safe_point.h) runs work, each time the program is at a point that says it
+// may run. A host with no such work (the SDL window, the script host)
+// registers nothing, and the program runs as if there were no safe points.
+void RegisterSafePointWork(SafePointWork work);
 
 // Thrown by a host (or by the program) to end the run at once with an exit
 // code: the window was closed, graphics failed, or a script ran dry. Only the

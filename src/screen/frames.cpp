@@ -219,6 +219,24 @@ void SelectorFooter(const std::string& fileName, const std::string& lotteryName)
     SetVisualPage(0);
 }
 
+// The old names are drawn again in black, which takes exactly their pixels
+// away; the whole footer then goes back over them, so the hint a long name
+// may touch is whole again.
+void RedrawSelectorFooter(const std::string& shownFile, const std::string& shownLottery, const std::string& fileName,
+                          const std::string& lotteryName) {
+    for (int page : {1, 0}) {
+        SetActivePage(page);
+        UseSmallFont(5);
+        SetColor(Black);
+        SetTextJustify(RightText, CenterText);
+        OutTextXY(kRuleRight, kFooterY, shownFile);
+        SetTextJustify(LeftText, CenterText);
+        OutTextXY(kRuleLeft, kFooterY, shownLottery);
+        DrawSelectorFooterPage(page == 1 ? 8 : 13, page == 1 ? 13 : 8, fileName, lotteryName);
+    }
+    SetActivePage(0);
+}
+
 void PressAnyKeyPrompt() {
     UseTriplexFont(1);
     SetTextJustify(CenterText, TopText);

@@ -9,6 +9,10 @@ void DrawEditorFrame(int pattern);
 void MainMenuKeyHints();
 void HelpExitHint();
 void SelectorFooter(const std::string& fileName, const std::string& lotteryName);
+// The footer drawn again over the one showing shownFile and shownLottery, as
+// SelectorFooter would draw it afresh for the new names.
+void RedrawSelectorFooter(const std::string& shownFile, const std::string& shownLottery, const std::string& fileName,
+                          const std::string& lotteryName);
 void PressAnyKeyPrompt();
 void RedrawOrExitPrompt();
 void AcceptOrExitPrompt();

@@ -27,3 +27,12 @@ char ReadListedKey(std::string_view keys);
 // Reads characters with the flipping wait until one that is not the leading
 // 0 of an extended key, and returns it.
 char ReadCommandKey();
+
+// The waits of a screen at a safe point (platform/safe_point.h): while they
+// wait, the work waiting outside the program runs. They give kFolderChanged,
+// with no key taken, when that work may have changed the data folder, so
+// that the screen shows the folder as it now is and waits again; otherwise
+// what ReadListedKey and ReadCommandKey give. Neither of those ever gives it.
+constexpr char kFolderChanged = 0;
+char ReadListedKeyAtSafePoint(std::string_view keys);
+char ReadCommandKeyAtSafePoint();

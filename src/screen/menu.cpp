@@ -45,7 +45,7 @@ void DrawMenuItems(const Menu& menu) {
 void RunMenu(const Menu& menu, const std::function<void()>& drawScreen) {
     const std::vector<SelectorRow> rows = SelectorRows(menu);
     const SelectorMenu selector{rows.data(), static_cast<int>(rows.size()), menu.highlightColour, menu.keys,
-                                kMenuKeyChosen};
+                                kMenuKeyChosen, menu.onFolderChanged};
     for (;;) {
         drawScreen();
         const int chosen = ChooseRow(selector);

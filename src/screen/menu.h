@@ -30,6 +30,8 @@ struct Menu {
     // Whether the menu's screen is cleared from both pages before an
     // action runs (and after Esc).
     bool clearsBeforeAction = false;
+    // Set for a menu that waits at a safe point: see SelectorMenu.
+    void (*onFolderChanged)() = nullptr;
 };
 
 // Brings the items' texts in (Triplex size 2) in the order of their turns.

@@ -88,9 +88,13 @@ int ChooseRow(const SelectorMenu& menu) {
         UnderHighlight under = SaveUnderHighlight(current);
         DrawOnBothPages([&] { DrawHighlightOnActivePage(current, menu.highlightColour); });
         ShowTapBoxes(RowTapBoxes(menu, row));
-        char key = ReadListedKey(keys);
+        char key = menu.onFolderChanged ? ReadListedKeyAtSafePoint(keys) : ReadListedKey(keys);
         ShowTapBoxes({});
         RemoveHighlight(current, under);
+        if (key == kFolderChanged) {
+            menu.onFolderChanged();
+            continue;
+        }
         if (key == kKeyEnter) return row;
         if (key == kKeyEsc) return kSelectorLeft;
         if (key != kScanUp && key != kScanDown) return menu.exitResult;

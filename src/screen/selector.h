@@ -23,6 +23,11 @@ struct SelectorMenu {
     // the main menu open help).
     std::string_view exitKeys = {};
     int exitResult = 0;
+    // Set for a menu that waits at a safe point (platform/safe_point.h): the
+    // work waiting outside the program runs while it waits, and this is
+    // called when that work may have changed the data folder, to show the
+    // folder as it now is; the highlight stays where it was.
+    void (*onFolderChanged)() = nullptr;
 };
 
 template <int N>

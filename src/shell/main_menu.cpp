@@ -6,6 +6,7 @@
 #include "editor/editor_screen.h"
 #include "help/help_menu.h"
 #include "lottery/database_summary.h"
+#include "lottery/first_start.h"
 #include "picks/analysis_menu.h"
 #include "picks/quick_pick.h"
 #include "platform/graph.h"
@@ -16,6 +17,15 @@
 #include "store/data_files.h"
 
 namespace {
+
+// A database written from outside the program may have replaced the current
+// one: its name is read again, as at the start, and the footer says it.
+void ShowCurrentDatabaseAsItIs() {
+    const std::string shownFile = Current().currentFileName, shownLottery = Current().currentLotteryName;
+    LoadCurrentLottery();
+    if (Current().currentLotteryName == shownLottery) return;
+    RedrawSelectorFooter(shownFile, shownLottery, Current().currentFileName, Current().currentLotteryName);
+}
 
 // The items in menu order, each with the screen it opens; the screens read
 // the current database when they open, so a change made by one shows in the
@@ -38,6 +48,9 @@ Menu MainMenu() {
     menu.keys = "?/";
     menu.keyAction = [] { HelpMenu(ReadDatabaseSummary(Current().currentFileName, 0).shape); };
     menu.clearsBeforeAction = true;
+    // The main menu is the program's home: what the web page asks for runs
+    // while it waits.
+    menu.onFolderChanged = ShowCurrentDatabaseAsItIs;
     return menu;
 }
 

@@ -113,6 +113,13 @@ async function addDatabase(page, folder, name, bytes) {
   return page.$eval('#status', (element) => element.textContent);
 }
 
+// Past the title screen: a key given while it shows, or while the first
+// start still draws, is read there.
+async function toMainMenu(page) {
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await page.keyboard.press('Enter');
+}
+
 async function run() {
   const work = mkdtempSync(join(tmpdir(), 'zanbora-tabs-'));
   const server = await serve();
@@ -135,6 +142,8 @@ async function run() {
     // -- The first tab starts and saves --
     const first = await openTab(browser, url, errors);
     check(await waitFor(first, () => window.zanbora.running(), 30000), 'the first tab starts the program');
+    // What the page asks for runs at the program's main menu, past its title.
+    await toMainMenu(first);
     let status = await addDatabase(first, work, 'TX35_4.ZBR', database('Two Step', 'TX'));
     check(/TX35_4\.ZBR was added/.test(status), `the first tab saves a database (“${status}”)`);
 
@@ -166,6 +175,7 @@ async function run() {
           'the first tab ends its program and says that another tab took over');
     check(!(await running(first)), 'its program is over');
     check(await waitFor(second, () => window.zanbora.running(), 30000), 'the second tab starts once the first let go');
+    await toMainMenu(second);
     check(!(await canvasHidden(second)) && (await notice(second)) === '', 'and shows its canvas');
     const catalogue = await dataFile(second, 'CONTROL.ZBR');
     check(catalogue === crlf(['CA35_4.ZBR', 'ST45$_5.ZBR', 'TX35_4.ZBR']),

@@ -200,6 +200,25 @@ async function downloadZip(page, folder) {
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sameBytes = (a, b) => a && b && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 const crlf = (lines) => Buffer.from(lines.map((line) => line + '\r\n').join(''), 'latin1');
+// What the page asks of the program runs at its next safe point: resolves
+// once nothing the page asked for waits any more.
+const answered = (page) => page.waitForFunction(() => window.zanbora.requestsWaiting() === 0, { timeout: 15000 });
+// The distinct pictures rows [top, bottom) of the canvas showed over a
+// second and a half (a blinking screen shows two), as sorted hashes.
+async function shownRows(page, top, bottom) {
+  const seen = new Set();
+  for (let sample = 0; sample < 30; sample += 1) {
+    seen.add(await page.evaluate((top, bottom) => {
+      const screen = document.getElementById('screen');
+      const data = screen.getContext('2d').getImageData(0, top, screen.width, bottom - top).data;
+      let hash = 0;
+      for (let i = 0; i < data.length; i += 4) hash = (Math.imul(hash, 31) + data[i] * 65536 + data[i + 1] * 256 + data[i + 2]) >>> 0;
+      return hash;
+    }, top, bottom));
+    await pause(50);
+  }
+  return [...seen].sort().join(' ');
+}
 
 async function uploadFiles(page, files, folder) {
   const paths = files.map(([name, content]) => {
@@ -467,6 +486,7 @@ async function run() {
       check(/US49\$_5\.ZBR was added/.test(status), `the Powerball drawings are added (“${status}”)`);
 
       await page.click('#check-button');
+      await answered(page);
       check(await page.$eval('#reports', (element) => getComputedStyle(element).display !== 'none'),
             'Check my numbers opens the reports beside the canvas');
       const options = await page.$$eval('#reports-database option', (list) => list.map((option) => option.value));
@@ -488,23 +508,28 @@ async function run() {
       await page.$eval('#check-ticket', (field) => { field.value = ''; });
       await page.type('#check-ticket', '1 2 3 4 50 + 8');
       await page.keyboard.press('Enter');
+      await answered(page);
       const refused = await page.$eval('#check-report', (element) => [element.textContent, element.className]);
       check(/number 50 outside 1 to 49/.test(refused[0]) && refused[1] === 'problem',
             `a ticket out of range is refused with the reason (“${refused[0]}”)`);
 
       await page.click('#stats-button');
+      await answered(page);
       const stats = await page.$eval('#stats-report', (element) => element.textContent);
       check(stats === companion('stats', 'US49$_5.ZBR'), "Statistics on the page are the companion's report, line for line");
       await page.$eval('#stats-last', (field) => { field.value = '20'; field.dispatchEvent(new Event('change')); });
+      await answered(page);
       check(await page.$eval('#stats-report', (element) => element.textContent) ===
             companion('stats', 'US49$_5.ZBR', '--last', '20'), 'and so are they for the last 20 drawings');
       await page.$eval('#stats-last', (field) => { field.value = '50'; field.dispatchEvent(new Event('change')); });
+      await answered(page);
       const charts = [['Times drawn', 'chart-frequency.png'], ['Drawings since', 'chart-overdue.png'],
                       ['Recent', 'chart-recent.png']];
       for (const [button, golden] of charts) {
         await page.evaluate((text) => {
           [...document.querySelectorAll('#stats-kinds button')].find((b) => b.textContent === text).click();
         }, button);
+        await answered(page);
         const differing = await page.evaluate(async (url) => {
           const image = new Image();
           image.src = url;
@@ -558,6 +583,7 @@ async function run() {
       await page.$eval('#check-ticket', (field) => { field.value = ''; });
       await page.type('#check-ticket', '22 25 28 33 37 + 20');
       await page.keyboard.press('Enter');
+      await answered(page);
       const checkNarrow = await narrow('check-report');
       check(checkNarrow.under && checkNarrow.size >= 10 && checkNarrow.broken.length === 0 &&
             (await page.$eval('#check-report', (element) => element.textContent)) ===
@@ -569,6 +595,27 @@ async function run() {
       await page.click('#reports-close');
       check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 5000)) !== null,
             'the program went on untouched beneath the reports: its main menu is as it was');
+
+      // A report asked for inside the create wizard waits for the main menu;
+      // the wizard's screen stays as it was meanwhile.
+      for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+      await pause(2500);
+      const wizardShown = await shownRows(page, 0, 350);
+      await page.$eval('#stats-report', (element) => { element.textContent = ''; });
+      await page.click('#stats-button');
+      const waitShown = await page.waitForFunction(() => /^The list of databases, the statistics wait until you are back at the main menu\.$/
+        .test(document.getElementById('status').textContent), { timeout: 10000 }).then(() => true, () => false);
+      const waiting = await page.evaluate(() => [document.getElementById('status').textContent,
+        document.getElementById('stats-report').textContent, window.zanbora.requestsWaiting()]);
+      check(waitShown && waiting[1] === waiting[0] && waiting[2] === 2,
+            `inside the wizard the statistics wait, and the page says so (“${waiting[0]}”, “${waiting[1]}”)`);
+      check((await shownRows(page, 0, 350)) === wizardShown, "the wizard's screen stays as it was");
+      await page.keyboard.press('Escape');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'Esc leaves the wizard for the main menu');
+      await answered(page);
+      check(await page.$eval('#stats-report', (element) => element.textContent) === companion('stats', 'US49$_5.ZBR'),
+            'where the statistics are answered, the companion\'s report line for line');
+      await page.click('#reports-close');
       rmSync(data, { recursive: true, force: true });
     }
 
@@ -682,31 +729,107 @@ async function run() {
     check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null,
           'the default database is current again');
 
-    // -- An upload of the database the editor has open is refused --
-    // The editor keeps its own copy and saves it at every value typed, so a
-    // replace under it would be lost at its next save.
+    // -- Inside the editor an upload and an import wait, and run at the main menu --
+    // The editor keeps its own copy and saves it at every value typed, so
+    // either run under it would be lost at its next save. The replacement
+    // names another lottery, which the main menu's footer must then show.
     {
       const before = await dataFile('ST45$_5.ZBR');
-      const other = crlf(['$', 'Default Lottery', '5', '45', 'ST', '54,979,155', '010201010203040506',
+      const other = crlf(['$', 'Other Lottery', '5', '45', 'ST', '54,979,155', '010201010203040506',
                           'MMDDYY____________']);
+      const data = mkdtempSync(join(tmpdir(), 'zanbora-web-editor-'));
+      writeFileSync(join(data, 'ST45$_5.ZBR'), other);
+      execFileSync(DRAWS, ['--dir', data, 'import', 'ST45$_5.ZBR', join(layoutsDir, 'ny-winning-numbers.csv')]);
+      const expected = readFileSync(join(data, 'ST45$_5.ZBR'));
+      rmSync(data, { recursive: true, force: true });
+      check(!sameBytes(expected, other) && !sameBytes(expected, before), 'the companion imports the file into the replacement');
+
       for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
       await pause(1500);
       await page.keyboard.press('Enter');        // the first database, the default one
       await pause(1500);
       dialogAnswer = true;
       const asked = dialogs.length;
-      status = await uploadFiles(page, [['ST45$_5.ZBR', other]], uploads);
-      check(/Leave the editor first: it has ST45\$_5\.ZBR open.*Nothing was replaced\.$/.test(status) && dialogs.length === asked,
-            `an upload of the database open in the editor is refused without asking (“${status}”)`);
+      writeFileSync(join(uploads, 'ST45$_5.ZBR'), other);
+      await (await page.$('#upload')).uploadFile(join(uploads, 'ST45$_5.ZBR'));
+      await page.select('#import-order', 'auto');
+      await (await page.$('#import')).uploadFile(join(layoutsDir, 'ny-winning-numbers.csv'));
+      const waitsShown = await page.waitForFunction(() => /^Leave the editor first: it has ST45\$_5\.ZBR open.* Adding ST45\$_5\.ZBR, the import of ny-winning-numbers\.csv wait until you are back at the main menu\.$/
+        .test(document.getElementById('status').textContent), { timeout: 10000 }).then(() => true, () => false);
+      status = await page.$eval('#status', (element) => element.textContent);
+      check(waitsShown, `inside the editor the page says the upload and the import wait, and why (“${status}”)`);
+      if (cdp) {
+        const before = await page.metrics();
+        await pause(2000);
+        const after = await page.metrics();
+        const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+        check(busy < 0.1, `while they wait the page's main thread is busy ${(busy * 100).toFixed(1)}% of the time`);
+      } else {
+        await pause(2000);
+      }
+      check(sameBytes(await dataFile('ST45$_5.ZBR'), before) && dialogs.length === asked &&
+            (await page.evaluate(() => window.zanbora.requestsWaiting())) === 2,
+            'neither runs inside the editor: the database is as it was, nothing was asked, both still wait');
+
       await page.keyboard.press('Escape');       // leave the editor, which saves its copy
+      const ran = await page.waitForFunction(() => /^imported /.test(document.getElementById('status').textContent),
+        { timeout: 20000 }).then(() => true, () => false);
+      status = await page.$eval('#status', (element) => element.textContent);
+      check(ran && dialogs.length === asked + 1 && /ST45\$_5\.ZBR is already in the data folder/.test(dialogs[asked]),
+            `back at the main menu the upload asks to replace and the import runs (“${status}”)`);
+      check(sameBytes(await dataFile('ST45$_5.ZBR'), expected),
+            'the database holds the replacement with the import, byte-exact to what tzbr2-draws makes of them');
       check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null,
-            'the editor ends in the main menu');
-      check(sameBytes(await dataFile('ST45$_5.ZBR'), before), 'the database the editor had open is as it was');
-      status = await uploadFiles(page, [['ST45$_5.ZBR', other]], uploads);
-      check(/ST45\$_5\.ZBR was replaced/.test(status) && sameBytes(await dataFile('ST45$_5.ZBR'), other),
-            `with the editor left the same upload replaces it (“${status}”)`);
+            'the main menu stays as it was above its footer');
+      const drainedFooter = await shownRows(page, 300, 350);
+      check((await differingPixels(page, 'menu0.png', 300, 350)) > 0 && (await differingPixels(page, 'menu1.png', 300, 350)) > 0,
+            'its footer names the replacement\'s lottery');
+      // The same footer as the menu draws it afresh, after the quick pick.
+      await page.keyboard.press('Enter');
+      await pause(1500);
+      await page.keyboard.press('Escape');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null, 'a quick pick and back');
+      await pause(500);
+      check(drainedFooter === (await shownRows(page, 300, 350)), 'the footer is the one the main menu draws afresh');
+
+      // The editor's next save keeps what was imported.
+      for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+      await pause(1500);
+      await page.keyboard.press('Enter');
+      await pause(1500);
+      await page.keyboard.press('Escape');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000, [[0, 300]])) !== null,
+            'the editor opened on it again ends in the main menu');
+      check(sameBytes(await dataFile('ST45$_5.ZBR'), expected), 'and its save keeps the replacement and the import');
+
+      // Put back at the main menu, the default database is named again in
+      // the footer: the whole menu is the golden one.
       status = await uploadFiles(page, [['ST45$_5.ZBR', Buffer.from(before)]], uploads);
-      check(/ST45\$_5\.ZBR was replaced/.test(status), 'and the default database is put back for what follows');
+      check(/ST45\$_5\.ZBR was replaced/.test(status), `the default database is put back for what follows (“${status}”)`);
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 10000)) !== null,
+            'and the main menu, its footer drawn again, is pixel-identical to the golden');
+    }
+
+    // -- In the picker an added database is listed at once --
+    {
+      const shownPicker = () => shownRows(page, 60, 290);
+      for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+      await pause(1500);
+      const beforeAdding = await shownPicker();
+      status = await uploadFiles(page, [['AZ35_4.ZBR', crlf(['Fantasy Five', '4', '35', 'AZ', '52,360', 'MMDDYY__________'])]],
+                                 uploads);
+      check(/AZ35_4\.ZBR was added/.test(status), `a database is added while the picker is open (“${status}”)`);
+      await pause(500);
+      const afterAdding = await shownPicker();
+      await page.keyboard.press('Escape');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'the picker is left for the main menu');
+      for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+      await pause(1500);
+      const opened = await shownPicker();
+      check(afterAdding !== beforeAdding && afterAdding === opened,
+            'the picker lists it at once, as it lists the folder when it opens');
+      await page.keyboard.press('Escape');
+      check((await waitForScreen(page, ['menu0.png', 'menu1.png'], 20000)) !== null, 'and is left again');
     }
 
     // -- The farewell, and starting again --

@@ -142,7 +142,10 @@
   }
 
   function eventOrTimeout(milliseconds) {
-    if (keys.length || chosenFiles.length || restartRequested || drawings.waiting()) return Promise.resolve();
+    // A request that waits does not end the wait: inside a screen it keeps
+    // waiting for the program's next safe point, and a wait that ended at
+    // once for it would keep the tab busy until then.
+    if (keys.length || restartRequested) return Promise.resolve();
     return new Promise((resolve) => {
       const timer = setTimeout(done, milliseconds);
       wake = done;
@@ -624,6 +627,63 @@
     say('Saved ' + Object.keys(files).length + ' files as zanbora-data.zip.');
   }
 
+  // ---- Requests that wait for the program ----
+  //
+  // What the user asks of the page (databases added, an import or export,
+  // a report) runs only when the program is at a safe point: the main menu
+  // or a list of databases waiting for a key (web_requests.cpp). Inside a
+  // screen it waits, and the page says so once, with what the program is
+  // in the middle of.
+
+  const reportRequests = [];
+  let requestsTold = false;
+
+  function requestAsked() {
+    requestsTold = false;
+    wakeProgram();
+  }
+
+  function waitingRequests() {
+    return [
+      ...chosenFiles.map((file) => 'adding ' + file.name),
+      ...drawings.waitingRequest(),
+      ...reportRequests.map((request) => request.what),
+    ];
+  }
+
+  function requestsUntold() {
+    return !requestsTold && waitingRequests().length > 0;
+  }
+
+  function tellRequestsWait(editorFile) {
+    requestsTold = true;
+    const waiting = waitingRequests();
+    const what = waiting.join(', ');
+    const sentence = what.charAt(0).toUpperCase() + what.slice(1) + (waiting.length > 1 ? ' wait' : ' waits') +
+      ' until you are back at the main menu.';
+    const text = editorFile
+      ? 'Leave the editor first: it has ' + editorFile + ' open and would write its own copy over the change. ' + sentence
+      : sentence;
+    say(text, !!editorFile);
+    for (const request of reportRequests) {
+      if (request.shown) {
+        request.shown.textContent = text;
+        request.shown.classList.remove('problem');
+      }
+    }
+  }
+
+  // A report for the panel: run says what to show. shown, where given, is
+  // where the panel says that it waits.
+  function askReport(what, run, shown) {
+    reportRequests.push({ what, run, shown });
+    requestAsked();
+  }
+
+  function runReports() {
+    while (reportRequests.length) reportRequests.shift().run();
+  }
+
   // ---- Databases added from the user's files ----
 
   // The program takes the chosen files one by one between two of its steps
@@ -657,7 +717,7 @@
     }
     chosenFiles.push(...taken);
     say('Adding ' + taken.map((file) => file.name).join(', ') + '…');
-    wakeProgram();
+    requestAsked();
   }
 
   function showReports() {
@@ -749,7 +809,7 @@
       chosenName = file.name;
       asked = IMPORT_ASKED;
       say('Importing ' + file.name + '…');
-      wakeProgram();
+      requestAsked();
     }
 
     function askExport() {
@@ -760,7 +820,7 @@
       }
       if (asked) return;
       asked = EXPORT_ASKED;
-      wakeProgram();
+      requestAsked();
     }
 
     function take() {
@@ -805,7 +865,8 @@
     });
 
     return {
-      waiting: () => asked !== 0,
+      waitingRequest: () => asked === IMPORT_ASKED ? ['the import of ' + chosenName]
+        : asked === EXPORT_ASKED ? ['the export of the drawings'] : [],
       take,
       importName: () => chosenName,
       importDateOrder: () => ORDERS[orderChoice.value] || 0,
@@ -974,6 +1035,7 @@
       chosenFileWaiting, takeChosenFile, confirmReplace, reportChosenFile, programEnded, restartAsked,
       drawingsRequest: drawings.take, importName: drawings.importName, importDateOrder: drawings.importDateOrder,
       reportImport: drawings.reportImport, deliverExport: drawings.deliverExport,
+      requestsUntold, tellRequestsWait, runReports,
 
       folderGivenAway: () => folderGuard.givenAway(),
     },
@@ -1136,11 +1198,14 @@
       databases.value = listed.includes(chosen) ? chosen : current;
     }
 
-    // A phone's number pad has no space and often no comma: its * # ; and .
-    // part the numbers as well.
+    // Every report is asked for, and answered at the program's next safe
+    // point (at once where it waits in the main menu). A phone's number pad
+    // has no space and often no comma: its * # ; and . part the numbers as
+    // well.
     function checkTicket() {
+      const report = find('check-report');
       const ticket = find('check-ticket').value.replace(/[*#;.]/g, ' ');
-      show(find('check-report'), call('ZbrCheckTicket', databases.value, ticket));
+      askReport('the check of your numbers', () => show(report, call('ZbrCheckTicket', databases.value, ticket)), report);
     }
 
     function recent() {
@@ -1149,6 +1214,10 @@
     }
 
     function showStats() {
+      askReport('the statistics', statsNow, find('stats-report'));
+    }
+
+    function statsNow() {
       show(find('stats-report'), call('ZbrNumberStats', databases.value, recent()));
       const drawn = call('ZbrNumberChart', databases.value, chartKind, recent());
       chart.style.visibility = drawn.refused ? 'hidden' : 'visible';
@@ -1162,7 +1231,7 @@
         say(folderReason || 'Zanbora is still loading.', true);
         return;
       }
-      fillDatabases();
+      askReport('the list of databases', fillDatabases);
       for (const id of ['check', 'stats']) find(id).classList.toggle('shown', id === section);
       // The bar's height changes with its wrapping (on a phone): the panel
       // ends where it begins.
@@ -1227,5 +1296,6 @@
     firstFrameMs: () => firstFrameMs,
     takenKeys: () => takenKeys.slice(),
     running: () => running,
+    requestsWaiting: () => waitingRequests().length,
   };
 })();

@@ -10,7 +10,6 @@
 
 #include "draws/export_drawings.h"
 #include "draws/import_file.h"
-#include "editor/editor_screen.h"
 #include "platform/text_file.h"
 #include "store/data_files.h"
 
@@ -46,7 +45,8 @@ std::string ImportText(const ImportReport& report) {
     return text;
 }
 
-void Import(const std::string& database) {
+// True when the import was done (and so may have written the database).
+bool Import(const std::string& database) {
     ImportRequest request;
     request.database = database;
     request.csvPath = kWebImportFile;
@@ -64,6 +64,7 @@ void Import(const std::string& database) {
     }
     bool refused = report.result != ImportResult::Done;
     JsReportImport(ImportText(report).c_str(), refused ? 1 : 0);
+    return !refused;
 }
 
 void Export(const std::string& database) {
@@ -80,25 +81,19 @@ void Export(const std::string& database) {
 
 }  // namespace
 
-void RunDrawingsRequests() {
+bool RunDrawingsRequests() {
     int asked = JsDrawingsRequest();
-    if (asked == 0) return;
+    if (asked == 0) return false;
     const std::string database = Current().currentFileName;
     if (database.empty()) {
         JsReportImport("There is no current database to work on.", 1);
-        return;
+        return false;
     }
     if (IsFolderOwnFileName(database)) {
         JsReportImport((ShownName(database) + " is one of the data folder's own files, not a database.").c_str(), 1);
-        return;
+        return false;
     }
-    // The editor keeps its own copy of the lines and saves them on every
-    // value typed: an import under it would be lost at its next save.
-    if (asked == kImportAsked && SameNameIgnoringCase(EditorOpenFile(), database)) {
-        JsReportImport(("Leave the editor first: it has " + ShownName(database) +
-                        " open, and would write its own copy over the import. Nothing was imported.").c_str(), 1);
-        return;
-    }
-    if (asked == kImportAsked) Import(database);
-    else if (asked == kExportAsked) Export(database);
+    if (asked == kImportAsked) return Import(database);
+    if (asked == kExportAsked) Export(database);
+    return false;
 }

@@ -1,13 +1,13 @@
 // The page's "Import drawings" and "Export drawings": the companion's own
-// import and export, run on the current database between two of the
-// program's steps.
+// import and export, run on the current database at the program's safe
+// points.
 #pragma once
 
 // Where the page puts a CSV file the user chose to import.
 constexpr const char* kWebImportFile = "/upload/DRAWINGS.CSV";
 
 // Carries out what the user asked of the page's drawings controls, if
-// anything, and tells the page the outcome. Called where chosen databases
-// are added (web_files.h), never inside one of the program's own file
-// operations.
-void RunDrawingsRequests();
+// anything, and tells the page the outcome; true when an import was done.
+// Called where chosen databases are added (web_files.h): only at the
+// program's safe points, so the editor never holds a copy of the database.
+bool RunDrawingsRequests();

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_screen.h"
 #include "lottery/create_database.h"
 #include "lottery/database_file.h"
 #include "lottery/shape_rule.h"
@@ -88,7 +87,7 @@ bool Listed(const std::vector<std::string>& entries, const std::string& name) {
 
 // What became of a chosen file.
 enum class AddResult {
-    Added, Replaced, Kept, BadName, OwnFile, OpenInEditor, NotDatabase, CatalogueFull, WriteFailed
+    Added, Replaced, Kept, BadName, OwnFile, NotDatabase, CatalogueFull, WriteFailed
 };
 
 AddResult AddDatabase(const std::string& chosen) {
@@ -96,9 +95,6 @@ AddResult AddDatabase(const std::string& chosen) {
     if (!DatabaseFileName(chosen, name)) return AddResult::BadName;
     // The folder's own files are never taken as a database.
     if (IsFolderOwnFileName(name)) return AddResult::OwnFile;
-    // The editor keeps its own copy of the lines and saves them on every
-    // value typed: a replacement under it would be lost at its next save.
-    if (SameNameIgnoringCase(EditorOpenFile(), name)) return AddResult::OpenInEditor;
     DatabaseContent content;
     if (!ReadStagedDatabase(content)) return AddResult::NotDatabase;
     bool exists = TextFileExists(name);
@@ -126,9 +122,6 @@ std::string Report(const std::string& chosen, AddResult result) {
         case AddResult::BadName:
             return chosen + " is not a database file name (NAME.ZBR, at most 8 characters before .ZBR)";
         case AddResult::OwnFile: return name + " is the name of one of the program's own files";
-        case AddResult::OpenInEditor:
-            return "Leave the editor first: it has " + ShownName(name) +
-                   " open, and would write its own copy over the new one. Nothing was replaced";
         case AddResult::NotDatabase: return chosen + " is not a lottery database";
         case AddResult::CatalogueFull: return name + " was not added: the catalogue is full";
         case AddResult::WriteFailed: return name + " could not be written to the data folder";
@@ -138,11 +131,14 @@ std::string Report(const std::string& chosen, AddResult result) {
 
 }  // namespace
 
-void AddChosenDatabases() {
+bool AddChosenDatabases() {
+    bool changed = false;
     std::string chosen;
     while (WebTakeChosenFile(chosen)) {
         AddResult result = AddDatabase(chosen);
+        changed = changed || result == AddResult::Added || result == AddResult::Replaced;
         bool refused = result != AddResult::Added && result != AddResult::Replaced && result != AddResult::Kept;
         WebReportChosenFile(Report(chosen, result), refused);
     }
+    return changed;
 }

@@ -10,8 +10,7 @@ constexpr const char* kWebUploadFolder = "/upload";
 constexpr const char* kWebStagedFile = "CHOSEN";
 
 // Adds every file the user chose on the page to the data folder, each a
-// database checked line by line, and tells the user about each one. Called
-// by the host between two of the program's steps (a key poll, the wait
-// after the program ended), so it never runs inside one of the program's
-// own file operations.
-void AddChosenDatabases();
+// database checked line by line, and tells the user about each one; true
+// when one was added or replaced. Called only at the program's safe points
+// (web_requests.h), so no screen holds a copy of a database it replaces.
+bool AddChosenDatabases();

@@ -12,9 +12,8 @@
 #include "graph.h"
 #include "host.h"
 #include "keyboard.h"
-#include "web_drawings.h"
-#include "web_files.h"
 #include "web_page.h"
+#include "web_requests.h"
 
 namespace {
 
@@ -109,11 +108,10 @@ void HostRefreshPage(int /*page*/, const std::uint8_t* pixels) {
     Convert(pixels);
 }
 
-// Files the user chose are added, and drawings imported or exported, here,
-// between two steps of the program.
+// Only keys: what the page asks for waits for the program's safe points
+// (web_requests.h); the page is told when it has to wait.
 void HostPollKeys() {
-    if (WebChosenFileWaiting()) AddChosenDatabases();
-    RunDrawingsRequests();
+    NoteWaitingRequests();
     for (int key = WebTakeKey(); key >= 0; key = WebTakeKey()) {
         if (key >= kWebExtendedKey) PushExtendedKey(static_cast<std::uint8_t>(key - kWebExtendedKey));
         else PushKey(static_cast<std::uint8_t>(key));

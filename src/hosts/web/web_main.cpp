@@ -1,12 +1,13 @@
 // The program in a web page. Its data folder is kept in the browser's storage
 // (page.js loads it before this runs); when the program ends, the page offers
-// to start it again, and files the user chooses meanwhile are still added.
+// to start it again, and what the user asks of the page meanwhile still runs:
+// with no screen open, every moment is a safe point.
 #include "platform/text_file.h"
 #include "screen/process_state.h"
 #include "shell/program.h"
-#include "web_drawings.h"
 #include "web_files.h"
 #include "web_page.h"
+#include "web_requests.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ constexpr int kIdleWaitMs = 1000;
 void WaitForRestart(int exitCode) {
     WebProgramEnded(exitCode);
     while (!WebRestartAsked()) {
-        AddChosenDatabases();
-        RunDrawingsRequests();
+        RunPageRequests();
         WebWaitForPage(kIdleWaitMs);
     }
 }
@@ -24,6 +24,7 @@ void WaitForRestart(int exitCode) {
 }  // namespace
 
 int main() {
+    StartPageRequests();
     for (;;) {
         ResetProcessState();
         SetWorkingDirectory(kWebDataFolder);

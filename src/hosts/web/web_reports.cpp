@@ -1,7 +1,8 @@
 // The companion's reports on the page: a ticket checked, the statistics of
 // every number and their charts, for a database of the data folder. The
-// page's own controls call these while the program waits for the user, so
-// every file they read is whole; they never write.
+// page's own controls ask for them, and they are called from the page at the
+// program's safe points (web_requests.h), so every file they read is whole
+// and no screen is in the middle of its work; they never write.
 #include <emscripten.h>
 
 #include <cstdint>
