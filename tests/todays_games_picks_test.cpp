@@ -44,8 +44,11 @@ std::vector<Ball> FinishedBalls(const ScriptRun& run) {
     return balls;
 }
 
-std::vector<int> RowXs(const LotteryShape& shape) {
-    const BallRow* row = BallRowFor(shape);
+std::vector<int> RowXs(const LotteryShape& shape, bool classicForm = false) {
+    DatabaseHeader header;
+    header.shape = shape;
+    header.classicForm = classicForm;
+    const BallRow* row = BallRowFor(header);
     if (row == nullptr) return {};
     return std::vector<int>(row->x.begin(), row->x.begin() + row->ballsShown);
 }
@@ -223,10 +226,8 @@ std::vector<LotteryShape> EveryPlayableShape() {
     return shapes;
 }
 
-// Main balls alone or with the classic powerball keep the classic places.
-bool IsClassicRowShape(const LotteryShape& shape) {
-    return shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball;
-}
+// The shapes of the classic header keep the classic places.
+bool IsClassicRowShape(const LotteryShape& shape) { return HasClassicHeader(shape); }
 
 TEST(TodaysGames, EveryBallOfAnOwnDrumOrBonusRowStaysInsideThePanel) {
     // The classic places, which the classic screens keep to the pixel.
@@ -250,6 +251,10 @@ TEST(TodaysGames, EveryBallOfAnOwnDrumOrBonusRowStaysInsideThePanel) {
             EXPECT_LE(xs[k] + 50, 620) << "ball " << k + 1;
         }
     }
+    // A file of the classic form keeps the classic places whatever its
+    // count: seven balls, or six and a powerball.
+    EXPECT_EQ(RowXs(ClassicShape(7, 49, false), true), classicRows.at(7));
+    EXPECT_EQ(RowXs(ClassicShape(6, 49, true), true), classicRows.at(7));
 }
 
 // The quick pick of every game of today on the screen: beside the panel, in

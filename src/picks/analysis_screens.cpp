@@ -45,7 +45,7 @@ void RunAnalysis(const Analysis& analysis, const std::string& databaseFile,
 
     PickLabels labels = PickLabelsOf(analysis.rank(header, input.lines));
     OpenScreen(HatchFill, analysis.title);
-    ShowPicks(header.shape, lotteryName, header.oddsText, labels);
+    ShowPicks(header, lotteryName, header.oddsText, labels);
 }
 
 }  // namespace

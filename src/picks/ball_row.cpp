@@ -29,21 +29,24 @@ const BallRow* RowOf(const BallRow (&rows)[N], int ballsShown) {
     return nullptr;
 }
 
-// A lottery with no extra ball or with the classic powerball has always had
-// its balls at the classic places, whatever its count.
-bool KeepsClassicRow(const LotteryShape& shape) {
-    return shape.extra.kind == ExtraKind::None || shape.extra.kind == ExtraKind::Powerball;
+// A file of the classic form has always had its balls at the classic
+// places, whatever its count, and so has every shape the classic wizard
+// makes.
+bool KeepsClassicRow(const DatabaseHeader& header) {
+    return header.classicForm || HasClassicHeader(header.shape);
 }
 
-const BallRow* ShapeRowFor(const LotteryShape& shape, int ballsShown) {
-    return KeepsClassicRow(shape) ? RowOf(BallPositions, ballsShown) : RowOf(PanelBallPositions, ballsShown);
+const BallRow* ShapeRowFor(const DatabaseHeader& header, int ballsShown) {
+    return KeepsClassicRow(header) ? RowOf(BallPositions, ballsShown) : RowOf(PanelBallPositions, ballsShown);
 }
 
 }  // namespace
 
 const BallRow* BallRowFor(int ballsShown) { return RowOf(BallPositions, ballsShown); }
 
-const BallRow* BallRowFor(const LotteryShape& shape) { return ShapeRowFor(shape, PickedBallCount(shape)); }
+const BallRow* BallRowFor(const DatabaseHeader& header) {
+    return ShapeRowFor(header, PickedBallCount(header.shape));
+}
 
 void DrawResultBox(const std::string& lotteryName, const std::string& oddsText) {
     DrawOnBothPages(DrawBoxOnActivePage);
@@ -52,11 +55,11 @@ void DrawResultBox(const std::string& lotteryName, const std::string& oddsText) 
     SlideInFromRight("1 : " + oddsText, kOddsRow, kSlideStep);
 }
 
-void DrawBallRow(const LotteryShape& shape, const std::vector<std::string>& mainLabels,
+void DrawBallRow(const DatabaseHeader& header, const std::vector<std::string>& mainLabels,
                  const std::vector<std::string>& extraLabels) {
     const int mains = static_cast<int>(mainLabels.size());
     const int extras = static_cast<int>(extraLabels.size());
-    const BallRow* row = ShapeRowFor(shape, mains + extras);
+    const BallRow* row = ShapeRowFor(header, mains + extras);
     if (row == nullptr) return;
     for (int k = 0; k < mains; ++k) DrawBall(row->x[k], kBallRowY, mainLabels[k]);
     for (int k = 0; k < extras; ++k) DrawPowerball(row->x[mains + k], kBallRowY, extraLabels[k]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lottery/database_file.h"
 #include "lottery/lottery_shape.h"
 
 constexpr int kBallRowY = 230;
@@ -47,11 +48,12 @@ constexpr BallRow PanelBallPositions[] = {
 // The classic row for this many balls, or nullptr when no row holds that
 // many.
 const BallRow* BallRowFor(int ballsShown);
-// The row for the balls a player picks in this shape: the classic row for
-// main balls with or without a powerball, whose places must not move, the
-// row inside the panel for an own drum or a bonus ball; nullptr when no row
-// holds that many.
-const BallRow* BallRowFor(const LotteryShape& shape);
+// The row for the balls a player picks in a database of this header: the
+// classic row for a file of the classic form, or of a shape the classic
+// wizard makes, whose places must not move; the row inside the panel for
+// every newer shape (an own drum, a bonus ball, 7 main balls of a shape
+// line); nullptr when no row holds that many.
+const BallRow* BallRowFor(const DatabaseHeader& header);
 
 // The box (30, 75)-(605, 170) with the lottery name sliding in from the left
 // and "1 : " and the odds from the right. Leaves page 1 active.
@@ -60,5 +62,5 @@ void DrawResultBox(const std::string& lotteryName, const std::string& oddsText);
 // Plain balls labelled with the main labels, left to right, then the extra
 // labels on powerballs in the last places, on the shape's row. The caller
 // has checked that a row exists for the total.
-void DrawBallRow(const LotteryShape& shape, const std::vector<std::string>& mainLabels,
+void DrawBallRow(const DatabaseHeader& header, const std::vector<std::string>& mainLabels,
                  const std::vector<std::string>& extraLabels);

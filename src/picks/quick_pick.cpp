@@ -43,7 +43,7 @@ void DrawOnce(const DatabaseHeader& header, const ImageBuffer& emptyBand) {
     // the moment of the key press alone.
     Randomize();
     RandomDraw draw = DrawRandomNumbers(header.shape);
-    DrawBallRow(header.shape, LabelsOf(draw.mainBalls), LabelsOf(draw.extraBalls));
+    DrawBallRow(header, LabelsOf(draw.mainBalls), LabelsOf(draw.extraBalls));
 }
 
 // Enter draws again and Esc leaves; every other character is ignored.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lottery/lottery_shape.h"
+#include "lottery/database_file.h"
 #include "lottery/pick_labels.h"
 
 // Draws the result box and the balls with the labels (main labels 1 to the
@@ -11,5 +11,5 @@
 // player picks) over the frame and title that the analysis drew, and
 // returns after a key press.
 // The caller has checked that a row of balls exists for the total.
-void ShowPicks(const LotteryShape& shape, const std::string& lotteryName,
+void ShowPicks(const DatabaseHeader& header, const std::string& lotteryName,
                const std::string& oddsText, const PickLabels& labels);
