@@ -7,7 +7,7 @@
 # It reports the processor time the program takes while the main menu waits
 # for a key, measured with perf stat -e task-clock (or, where perf cannot
 # attach, from utime + stime in /proc) over ZBR_IDLE_SECONDS seconds
-# (default 5; the README's figure is taken over 20).
+# (default 5; the figure in docs/development.md is taken over 20).
 set -u
 program=${1:?usage: real_window_test.sh PROGRAM}
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
