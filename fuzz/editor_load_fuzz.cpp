@@ -18,16 +18,35 @@ namespace {
 
 constexpr const char* kName = "ED45$_5.ZBR";
 
-// The grid takes 4 to 6 main balls with no extra ball or a powerball, and up
-// to 7 with the balls of an own drum or a bonus ball, 8 ball columns at most.
+// The editor takes a database that every screen can work with. Its ball
+// columns: 4 to 7 main balls, then one powerball, 1 or 2 balls of an own
+// drum or one bonus ball, 8 numbers a line at most; every drum from 1 to a
+// highest number of two characters, with a number for each of its balls
+// (and one more for a bonus ball drawn from what the main drum left); a
+// ticket of 4 to 7 balls. A refusal for too few or too many numbers in a
+// range is told apart from one for the balls, in the order they are judged.
 LoadOutcome ExpectedOutcome(const ModelHeader& header, std::size_t linesBehind) {
-    const bool newerKind = header.extra == ModelHeader::Extra::OwnDrum || header.extra == ModelHeader::Extra::Bonus;
-    const int mostMain = newerKind ? kMostMainBallsOfAnyShape : kMostMainBalls;
-    if (header.ballCount < kFewestMainBalls || header.ballCount > mostMain ||
-        header.ballCount + header.extraCount > kMostNumbersPerDraw) {
-        return LoadOutcome::BadBallCount;
-    }
-    if (header.highestNumber < header.ballCount) return LoadOutcome::BadHighestNumber;
+    using Extra = ModelHeader::Extra;
+    const bool hasExtra = header.extra != Extra::None;
+    const bool bonus = header.extra == Extra::Bonus;
+    const int extraHighest = header.extra == Extra::OwnDrum ? header.extraHighest : header.highestNumber;
+    auto outOfLine = [](int highest, int needed) { return highest < needed || highest > 99; };
+    // What a file and a draw line can hold at all.
+    if (header.ballCount < 1) return LoadOutcome::BadBallCount;
+    if (outOfLine(header.highestNumber, 1)) return LoadOutcome::BadHighestNumber;
+    if (hasExtra && header.extraCount < 1) return LoadOutcome::BadBallCount;
+    if (hasExtra && !bonus && outOfLine(extraHighest, 1)) return LoadOutcome::BadHighestNumber;
+    if (header.ballCount + (hasExtra ? header.extraCount : 0) > 8) return LoadOutcome::BadBallCount;
+    // What the grid lays out.
+    if (header.ballCount < 4 || header.ballCount > 7) return LoadOutcome::BadBallCount;
+    if (bonus && header.extraCount != 1) return LoadOutcome::BadBallCount;
+    if (hasExtra && !bonus && header.extraCount > 2) return LoadOutcome::BadBallCount;
+    const int mainNeeded = header.ballCount + (bonus ? header.extraCount : 0);
+    if (outOfLine(header.highestNumber, mainNeeded)) return LoadOutcome::BadHighestNumber;
+    if (hasExtra && !bonus && outOfLine(extraHighest, header.extraCount)) return LoadOutcome::BadHighestNumber;
+    // What a ticket holds.
+    const int picked = header.ballCount + (hasExtra && !bonus ? header.extraCount : 0);
+    if (picked < 4 || picked > 7) return LoadOutcome::BadBallCount;
     if (linesBehind > static_cast<std::size_t>(kEditorSlots)) return LoadOutcome::TooManyLines;
     return LoadOutcome::Loaded;
 }
