@@ -138,6 +138,17 @@ int WordCentreInHint(const std::string& before, const std::string& word) {
     return hintLeft + TextWidth(before) + TextWidth(word) / 2;
 }
 
+// The file name at the right end of the footer and the lottery name at its
+// left, in this colour on the active page.
+void DrawFooterNames(int colour, const std::string& fileName, const std::string& lotteryName) {
+    UseSmallFont(5);
+    SetColor(colour);
+    SetTextJustify(RightText, CenterText);
+    OutTextXY(kRuleRight, kFooterY, fileName);
+    SetTextJustify(LeftText, CenterText);
+    OutTextXY(kRuleLeft, kFooterY, lotteryName);
+}
+
 void DrawSelectorFooterPage(int upColour, int downColour, const std::string& fileName,
                             const std::string& lotteryName) {
     UseSmallFont(6);
@@ -148,12 +159,7 @@ void DrawSelectorFooterPage(int upColour, int downColour, const std::string& fil
     OutTextXY(WordCentreInHint("[", "Up"), kFooterY, "Up");
     SetColor(downColour);
     OutTextXY(WordCentreInHint("[Up/", "Down"), kFooterY, "Down");
-    UseSmallFont(5);
-    SetColor(LightBlue);
-    SetTextJustify(RightText, CenterText);
-    OutTextXY(kRuleRight, kFooterY, fileName);
-    SetTextJustify(LeftText, CenterText);
-    OutTextXY(kRuleLeft, kFooterY, lotteryName);
+    DrawFooterNames(LightBlue, fileName, lotteryName);
 }
 
 void DrawListHintsPage(int page, bool editor) {
@@ -226,12 +232,7 @@ void RedrawSelectorFooter(const std::string& shownFile, const std::string& shown
                           const std::string& lotteryName) {
     for (int page : {1, 0}) {
         SetActivePage(page);
-        UseSmallFont(5);
-        SetColor(Black);
-        SetTextJustify(RightText, CenterText);
-        OutTextXY(kRuleRight, kFooterY, shownFile);
-        SetTextJustify(LeftText, CenterText);
-        OutTextXY(kRuleLeft, kFooterY, shownLottery);
+        DrawFooterNames(Black, shownFile, shownLottery);
         DrawSelectorFooterPage(page == 1 ? 8 : 13, page == 1 ? 13 : 8, fileName, lotteryName);
     }
     SetActivePage(0);
